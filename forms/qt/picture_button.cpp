@@ -1,0 +1,120 @@
+#include "picture_button.h"
+
+#include "colours.h"
+#include "pictures.h"
+#include "units.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace forms::qt {
+
+namespace {
+
+// A focused button has a black frame of one pixel around its bevel of two;
+// the face's content keeps two more pixels clear of the bevel.
+constexpr int focusFrame = 1;
+constexpr int bevel = 2;
+constexpr int padding = 2;
+
+} // namespace
+
+PictureButton::PictureButton(const ControlDescription& description, QWidget* parent)
+    : QAbstractButton(parent)
+    , name_(description.name)
+    , tabIndex_(description.tabIndex)
+    , picture_(loadPicture(description.picture.view()))
+    , face_(toQColor(description.backColour))
+    , caption_(description.caption.view())
+    , font_(captionFont(description.font))
+{
+    setObjectName(QString::fromLatin1(name_.data(), qsizetype(name_.size())));
+    setText(QString::fromStdU16String(decodeCp1250(caption_)));
+    setGeometry(toPixels(description.rect));
+    setFocusPolicy(Qt::StrongFocus);
+    setVisible(description.visible);
+    setEnabled(description.enabled);
+    lines_ = wrapCaption(caption_, contentRect().width(), *font_);
+}
+
+QRect PictureButton::contentRect() const
+{
+    const int inset = focusFrame + bevel + padding;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+// The caption stands centred at the foot of the face.
+QRect PictureButton::captionRect() const
+{
+    const QRect content = contentRect();
+    int width = 0;
+    for (std::string_view line : lines_)
+        width = std::max(width, font_->width(line));
+    const int height = int(lines_.size()) * font_->lineHeight();
+    return {content.left() + (content.width() - width) / 2, content.bottom() + 1 - height, width, height};
+}
+
+// The picture is centred in the room above the caption.
+QRect PictureButton::pictureRect() const
+{
+    const QRect content = contentRect();
+    const QRect room(content.left(), content.top(), content.width(), captionRect().top() - content.top());
+    QRect picture(QPoint(0, 0), picture_.size());
+    picture.moveCenter(room.center());
+    return picture;
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect frame = rect();
+    painter.fillRect(frame, face_);
+
+    if (hasFocus()) {
+        painter.setPen(Qt::black);
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        frame.adjust(focusFrame, focusFrame, -focusFrame, -focusFrame);
+    }
+    const bool down = isDown();
+    const QRect outer = frame.adjusted(0, 0, -1, -1);
+    if (down) {
+        // Pressed: one shadow line all round, and the content one pixel
+        // down and to the right.
+        painter.setPen(toQColor(systemColour(16)));
+        painter.drawRect(outer);
+    } else {
+        const auto bevelLines = [&painter](QRect r, QColor lit, QColor shaded) {
+            painter.setPen(lit);
+            painter.drawLine(r.bottomLeft(), r.topLeft());
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.setPen(shaded);
+            painter.drawLine(r.topRight(), r.bottomRight());
+            painter.drawLine(r.bottomRight(), r.bottomLeft());
+        };
+        bevelLines(outer, toQColor(systemColour(20)), toQColor(systemColour(21)));
+        bevelLines(outer.adjusted(1, 1, -1, -1), toQColor(systemColour(22)), toQColor(systemColour(16)));
+    }
+
+    const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
+    if (!picture_.isNull())
+        painter.drawImage(pictureRect().topLeft() + shift, picture_);
+
+    painter.setPen(toQColor(systemColour(18)));
+    const QRect caption = captionRect().translated(shift);
+    const QRect content = contentRect().translated(shift);
+    int y = caption.top();
+    for (std::string_view line : lines_) {
+        const int x = content.left() + (content.width() - font_->width(line)) / 2;
+        font_->draw(painter, QPoint(x, y), line);
+        y += font_->lineHeight();
+    }
+
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(caption.adjusted(-2, -1, 1, 0));
+    }
+}
+
+} // namespace forms::qt
