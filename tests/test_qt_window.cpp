@@ -1,0 +1,235 @@
+// The window as the Qt engine builds it, on Qt's offscreen platform.
+#include "app/frmTulvicka.h"
+#include "forms/qt/engine.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+using forms::qt::QtEngine;
+
+namespace {
+
+struct QtWindow {
+    QtWindow() { forms::load(engine, frmTulvicka::description, form); }
+    QtEngine engine;
+    frmTulvicka form;
+};
+
+QStringList visibleViews(const QtEngine& engine)
+{
+    QStringList visible;
+    for (const auto& view : engine.window()->images())
+        if (view->isVisible())
+            visible << QString("%1(%2)").arg(QString::fromLatin1(view->name().data(), qsizetype(view->name().size())))
+                           .arg(view->index());
+    return visible;
+}
+
+} // namespace
+
+class QtWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowSettings();
+    void frameViewsInPixels();
+    void buttonsInPixels_data();
+    void buttonsInPixels();
+    void leftButtonInFrontAlongOverlap();
+    void captionsWrapInsideTheFace();
+    void focusAndTabOrder();
+    void mouseAndSpaceClick();
+    void stepOfLowerNumberInFront();
+    void timersStartDisabled();
+    void disabledTimerDropsDueTick();
+    void stepPlaysWithRealTimers();
+};
+
+void QtWindowTest::windowSettings()
+{
+    QtWindow w;
+    const forms::qt::FormWindow* window = w.engine.window();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Skládání tulvičky"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->size(), QSize(491, 491));
+    QCOMPARE(window->minimumSize(), QSize(491, 491));
+    QCOMPARE(window->maximumSize(), QSize(491, 491));
+    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window->showsInTaskbar());
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(255, 255, 255));
+    QVERIFY(window->autoFillBackground());
+    QCOMPARE(window->testAttribute(Qt::WA_QuitOnClose), true);
+}
+
+// Step 2's 1000 twips go to the nearest pixel, 67.
+void QtWindowTest::frameViewsInPixels()
+{
+    QtWindow w;
+    const auto& views = w.engine.window()->images();
+    QCOMPARE(views.size(), std::size_t(168));
+    for (const auto& view : views) {
+        const int left = view->name() == "Image2" ? 67 : 0;
+        QCOMPARE(view->rect(), QRect(left, 40, 483, 296));
+    }
+    QCOMPARE(visibleViews(w.engine), QStringList{"Image5(77)"});
+}
+
+void QtWindowTest::buttonsInPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Command1") << "Command1" << QRect(8, 344, 97, 129) << "Umístění svorkovnice";
+    QTest::newRow("Command2") << "Command2" << QRect(104, 344, 89, 129) << "Umístění upínací lišty";
+    QTest::newRow("Command3") << "Command3" << QRect(192, 344, 89, 129) << "Spojení půltulviček";
+    QTest::newRow("Command4") << "Command4" << QRect(280, 344, 97, 129) << "Umístění čelního panelu";
+    QTest::newRow("Command5") << "Command5" << QRect(376, 344, 105, 129) << "Celá tulvička";
+}
+
+void QtWindowTest::buttonsInPixels()
+{
+    QFETCH(QString, name);
+    QtWindow w;
+    const forms::qt::PictureButton* button = w.engine.button(name.toStdString());
+    QVERIFY(button);
+    QTEST(button->geometry(), "geometry");
+    QTEST(button->text(), "caption");
+    QVERIFY(button->isVisible() && button->isEnabled());
+}
+
+// Buttons created later lie in front: along each one-pixel overlap the left
+// button, created after its right neighbour, is the one that shows.
+void QtWindowTest::leftButtonInFrontAlongOverlap()
+{
+    QtWindow w;
+    const std::pair<int, const char*> overlaps[] = {{104, "Command1"}, {192, "Command2"}, {280, "Command3"},
+                                                    {376, "Command4"}};
+    for (const auto& [x, name] : overlaps)
+        QCOMPARE(w.engine.window()->childAt(x, 400), w.engine.button(name));
+}
+
+void QtWindowTest::captionsWrapInsideTheFace()
+{
+    QtWindow w;
+    for (const forms::qt::PictureButton* button : w.engine.buttons()) {
+        const QRect content = button->contentRect();
+        const QRect caption = button->captionRect();
+        QVERIFY2(content.contains(caption), button->objectName().toLatin1());
+        QVERIFY2(!button->captionLines().empty(), button->objectName().toLatin1());
+        // Every character of the caption is on a line; only the spaces at the
+        // breaks are dropped.
+        QString joined;
+        for (std::string_view line : button->captionLines())
+            joined += (joined.isEmpty() ? "" : " ")
+                      + QString::fromStdU16String(forms::decodeCp1250(line));
+        QCOMPARE(joined, button->text());
+    }
+    // A face 89 pixels wide cannot hold "Umístění upínací lišty" on one line.
+    QVERIFY(w.engine.button("Command2")->captionLines().size() >= 2);
+}
+
+void QtWindowTest::focusAndTabOrder()
+{
+    QtWindow w;
+    w.engine.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.engine.window()));
+    QCOMPARE(QApplication::focusWidget(), w.engine.button("Command1"));
+    for (const char* next : {"Command2", "Command3", "Command4", "Command5", "Command1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.engine.button(next));
+    }
+}
+
+void QtWindowTest::mouseAndSpaceClick()
+{
+    QtWindow w;
+    QTest::mouseClick(w.engine.button("Command3"), Qt::LeftButton);
+    QVERIFY(w.form.Timer3.enabled());
+    QCOMPARE(visibleViews(w.engine), QStringList());
+    QTest::mouseClick(w.engine.button("Command3"), Qt::LeftButton);
+    QVERIFY(!w.form.Timer3.enabled());
+
+    w.engine.button("Command2")->setFocus();
+    QTest::keyClick(w.engine.button("Command2"), Qt::Key_Space);
+    QVERIFY(w.form.Timer2.enabled());
+    QVERIFY(!w.form.Timer1.enabled() && !w.form.Timer3.enabled());
+}
+
+// Where frames of two steps stand together, the lower step is in front.
+void QtWindowTest::stepOfLowerNumberInFront()
+{
+    QtWindow w;
+    w.form.Image2(4).setVisible(true);
+    QCOMPARE(w.engine.window()->imageAt(QPoint(100, 100)), w.engine.image("Image2", 4));
+    QCOMPARE(w.engine.window()->imageAt(QPoint(30, 100)), w.engine.image("Image5", 77)); // step 2 leaves 0..66 px
+    w.form.Image1(1).setVisible(true);
+    QCOMPARE(w.engine.window()->imageAt(QPoint(100, 100)), w.engine.image("Image1", 1));
+    w.form.Image5(77).setVisible(false);
+    w.form.Image1(1).setVisible(false);
+    QCOMPARE(w.engine.window()->imageAt(QPoint(30, 100)), nullptr);
+    QCOMPARE(w.engine.window()->imageAt(QPoint(100, 30)), nullptr); // the top strip
+}
+
+void QtWindowTest::timersStartDisabled()
+{
+    QtWindow w;
+    QCOMPARE(w.engine.timers().size(), std::size_t(5));
+    for (const auto& timer : w.engine.timers()) {
+        QVERIFY(!timer->enabled());
+        QVERIFY(!timer->clockRunning());
+        QCOMPARE(timer->intervalMs(), 100);
+    }
+}
+
+// A tick that fell due while the window was busy, and whose timer a click
+// disabled before it could be delivered, must not reach its handler.
+void QtWindowTest::disabledTimerDropsDueTick()
+{
+    QtWindow w;
+    QTest::mouseClick(w.engine.button("Command4"), Qt::LeftButton);
+    QThread::msleep(250); // two ticks fall due, undelivered
+    QTest::mouseClick(w.engine.button("Command4"), Qt::LeftButton);
+    QTest::qWait(150);
+    QVERIFY(w.form.Counter4.isEmpty());
+    QCOMPARE(visibleViews(w.engine), QStringList());
+}
+
+// One full step on the real clock: 14 frames 100 ms apart, then the end.
+void QtWindowTest::stepPlaysWithRealTimers()
+{
+    QtWindow w;
+    QElapsedTimer clock;
+    QList<qint64> frameTimes;
+    int lastCounter = 0;
+    QTimer watcher; // notes each new frame as soon as it is on
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (int(w.form.Counter3) != lastCounter) {
+            lastCounter = w.form.Counter3;
+            frameTimes << clock.elapsed();
+        }
+    });
+    watcher.start(1);
+    QTest::mouseClick(w.engine.button("Command3"), Qt::LeftButton);
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(w.form.Counter3 == 15, 10000);
+    QCOMPARE(visibleViews(w.engine), QStringList{"Image3(14)"});
+    QVERIFY(!w.form.Timer3.enabled());
+    QVERIFY(!w.engine.timer("Timer3")->clockRunning());
+    QCOMPARE(frameTimes.size(), 15);
+    // Loose bounds only: ticks are never early, and a shared machine may
+    // delay them.
+    QVERIFY2(frameTimes.first() >= 95, QByteArray::number(frameTimes.first()));
+    QVERIFY2(frameTimes.last() >= 1495, QByteArray::number(frameTimes.last()));
+}
+
+QTEST_MAIN(QtWindowTest)
+#include "test_qt_window.moc"
