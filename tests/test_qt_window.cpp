@@ -39,6 +39,7 @@ private slots:
     void buttonsInPixels();
     void leftButtonInFrontAlongOverlap();
     void captionsWrapInsideTheFace();
+    void bevelReachesTheButtonsEdges();
     void focusAndTabOrder();
     void mouseAndSpaceClick();
     void stepOfLowerNumberInFront();
@@ -135,6 +136,21 @@ void QtWindowTest::captionsWrapInsideTheFace()
     }
     // A face 89 pixels wide cannot hold "Umístění upínací lišty" on one line.
     QVERIFY(w.engine.button("Command2")->captionLines().size() >= 2);
+}
+
+// Lit on the top and left edges, darkest on the right and bottom ones, out to
+// the last pixel, so that neighbouring buttons meet with no gap.
+void QtWindowTest::bevelReachesTheButtonsEdges()
+{
+    QtWindow w;
+    forms::qt::PictureButton* button = w.engine.button("Command3"); // not focused
+    const QImage face = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int right = face.width() - 1, bottom = face.height() - 1;
+    for (QPoint p : {QPoint(right, 10), QPoint(right, bottom - 1), QPoint(10, bottom), QPoint(right - 1, bottom)})
+        QCOMPARE(face.pixel(p), qRgb(0, 0, 0));
+    QCOMPARE(face.pixel(right - 1, 10), qRgb(128, 128, 128));
+    QCOMPARE(face.pixel(1, 10), qRgb(223, 223, 223));
+    QCOMPARE(face.pixel(0, 10), qRgb(255, 255, 255));
 }
 
 void QtWindowTest::focusAndTabOrder()

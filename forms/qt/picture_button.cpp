@@ -55,47 +55,30 @@ QRect PictureButton::captionRect() const
     return {content.left() + (content.width() - width) / 2, content.bottom() + 1 - height, width, height};
 }
 
-// The picture is centred in the room above the caption.
+// The picture is centred across the face inside the bevel, which a picture
+// as wide as the face fills, and in the room above the caption. A focused
+// button's frame covers the outermost column of such a picture's white edge.
 QRect PictureButton::pictureRect() const
 {
-    const QRect content = contentRect();
-    const QRect room(content.left(), content.top(), content.width(), captionRect().top() - content.top());
+    const QRect face = rect().adjusted(bevel, bevel, -bevel, -bevel);
+    const QRect room(face.left(), face.top(), face.width(), captionRect().top() - face.top());
     QRect picture(QPoint(0, 0), picture_.size());
     picture.moveCenter(room.center());
     return picture;
 }
 
+QRect PictureButton::faceRect() const
+{
+    const int inset = bevel + (hasFocus() ? focusFrame : 0);
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
 void PictureButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QRect frame = rect();
-    painter.fillRect(frame, face_);
+    painter.fillRect(rect(), face_);
 
-    if (hasFocus()) {
-        painter.setPen(Qt::black);
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
-        frame.adjust(focusFrame, focusFrame, -focusFrame, -focusFrame);
-    }
     const bool down = isDown();
-    const QRect outer = frame.adjusted(0, 0, -1, -1);
-    if (down) {
-        // Pressed: one shadow line all round, and the content one pixel
-        // down and to the right.
-        painter.setPen(toQColor(systemColour(16)));
-        painter.drawRect(outer);
-    } else {
-        const auto bevelLines = [&painter](QRect r, QColor lit, QColor shaded) {
-            painter.setPen(lit);
-            painter.drawLine(r.bottomLeft(), r.topLeft());
-            painter.drawLine(r.topLeft(), r.topRight());
-            painter.setPen(shaded);
-            painter.drawLine(r.topRight(), r.bottomRight());
-            painter.drawLine(r.bottomRight(), r.bottomLeft());
-        };
-        bevelLines(outer, toQColor(systemColour(20)), toQColor(systemColour(21)));
-        bevelLines(outer.adjusted(1, 1, -1, -1), toQColor(systemColour(22)), toQColor(systemColour(16)));
-    }
-
     const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
     if (!picture_.isNull())
         painter.drawImage(pictureRect().topLeft() + shift, picture_);
@@ -108,6 +91,34 @@ void PictureButton::paintEvent(QPaintEvent*)
         const int x = content.left() + (content.width() - font_->width(line)) / 2;
         font_->draw(painter, QPoint(x, y), line);
         y += font_->lineHeight();
+    }
+
+    // The frame goes on top of the face's content.
+    QRect frame = rect();
+    if (hasFocus()) {
+        painter.setPen(Qt::black);
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        frame.adjust(focusFrame, focusFrame, -focusFrame, -focusFrame);
+    }
+    const QRect outer = frame;
+    if (down) {
+        // Pressed: one shadow line all round, the content one pixel down and
+        // to the right.
+        painter.setPen(toQColor(systemColour(16)));
+        painter.drawRect(outer.adjusted(0, 0, -1, -1));
+        painter.setPen(face_);
+        painter.drawRect(outer.adjusted(1, 1, -2, -2));
+    } else {
+        const auto bevelLines = [&painter](QRect r, QColor lit, QColor shaded) {
+            painter.setPen(lit);
+            painter.drawLine(r.bottomLeft(), r.topLeft());
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.setPen(shaded);
+            painter.drawLine(r.topRight(), r.bottomRight());
+            painter.drawLine(r.bottomRight(), r.bottomLeft());
+        };
+        bevelLines(outer, toQColor(systemColour(20)), toQColor(systemColour(21)));
+        bevelLines(outer.adjusted(1, 1, -1, -1), toQColor(systemColour(22)), toQColor(systemColour(16)));
     }
 
     if (hasFocus()) {

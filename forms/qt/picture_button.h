@@ -27,7 +27,9 @@ public:
     const std::vector<std::string_view>& captionLines() const { return lines_; }
 
     // Where the face's parts lie, in the button's own coordinates, while the
-    // button is up: the room inside its bevel, its picture, its caption.
+    // button is up: the face inside its bevel and focus frame as they stand,
+    // the room for its caption, its picture, its caption.
+    QRect faceRect() const;
     QRect contentRect() const;
     QRect pictureRect() const;
     QRect captionRect() const;

@@ -2,8 +2,11 @@
 // resources under :/assets/. The running program reads no picture file.
 #pragma once
 
+#include "forms/description.h"
+
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -13,5 +16,11 @@ QString pictureResource(std::string_view path);
 
 // The decoded picture, or a null image when the program holds none by that path.
 QImage loadPicture(std::string_view path);
+
+// What is wrong with the picture files in a folder for a window's description,
+// one line per fault, each naming its file: a picture that is missing, does
+// not decode or has a size its owner cannot show 1:1, and a file that no
+// owner names. Run by the build before it embeds the pictures.
+QStringList checkPictureFiles(const FormDescription& description, const QString& folder);
 
 } // namespace forms::qt
