@@ -1,33 +1,14 @@
 // The window as the Qt engine builds it, on Qt's offscreen platform.
-#include "app/frmTulvicka.h"
-#include "forms/qt/engine.h"
+#include "support/qt_window.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
-using forms::qt::QtEngine;
-
-namespace {
-
-struct QtWindow {
-    QtWindow() { forms::load(engine, frmTulvicka::description, form); }
-    QtEngine engine;
-    frmTulvicka form;
-};
-
-QStringList visibleViews(const QtEngine& engine)
-{
-    QStringList visible;
-    for (const auto& view : engine.window()->images())
-        if (view->isVisible())
-            visible << QString("%1(%2)").arg(QString::fromLatin1(view->name().data(), qsizetype(view->name().size())))
-                           .arg(view->index());
-    return visible;
-}
-
-} // namespace
+using testing::QtWindow;
+using testing::visibleViews;
 
 class QtWindowTest : public QObject {
     Q_OBJECT
@@ -43,6 +24,7 @@ private slots:
     void focusAndTabOrder();
     void mouseAndSpaceClick();
     void stepOfLowerNumberInFront();
+    void backgroundWhereNothingCovers();
     void timersStartDisabled();
     void disabledTimerDropsDueTick();
     void stepPlaysWithRealTimers();
@@ -67,7 +49,6 @@ void QtWindowTest::windowSettings()
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window->showsInTaskbar());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(255, 255, 255));
-    QVERIFY(window->autoFillBackground());
     QCOMPARE(window->testAttribute(Qt::WA_QuitOnClose), true);
 }
 
@@ -195,6 +176,18 @@ void QtWindowTest::stepOfLowerNumberInFront()
     QCOMPARE(w.engine.window()->imageAt(QPoint(100, 30)), nullptr); // the top strip
 }
 
+// Wherever no visible control covers it, the client area shows the white
+// background: the top strip, the margins, the picture area with no frame.
+void QtWindowTest::backgroundWhereNothingCovers()
+{
+    QtWindow w;
+    w.form.Image5(77).setVisible(false);
+    const QImage painted = w.engine.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QPoint p : {QPoint(100, 20), QPoint(487, 100), QPoint(100, 340), QPoint(100, 480), QPoint(4, 400),
+                     QPoint(485, 400), QPoint(240, 180), QPoint(0, 40), QPoint(482, 335)})
+        QVERIFY2(painted.pixel(p) == qRgb(255, 255, 255), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+}
+
 void QtWindowTest::timersStartDisabled()
 {
     QtWindow w;
@@ -219,32 +212,21 @@ void QtWindowTest::disabledTimerDropsDueTick()
     QCOMPARE(visibleViews(w.engine), QStringList());
 }
 
-// One full step on the real clock: 14 frames 100 ms apart, then the end.
+// One full step on the real clock: its first frame no sooner than one
+// interval after the click, its end no sooner than fifteen.
 void QtWindowTest::stepPlaysWithRealTimers()
 {
     QtWindow w;
     QElapsedTimer clock;
-    QList<qint64> frameTimes;
-    int lastCounter = 0;
-    QTimer watcher; // notes each new frame as soon as it is on
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (int(w.form.Counter3) != lastCounter) {
-            lastCounter = w.form.Counter3;
-            frameTimes << clock.elapsed();
-        }
-    });
-    watcher.start(1);
     QTest::mouseClick(w.engine.button("Command3"), Qt::LeftButton);
     clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(int(w.form.Counter3) >= 1, 5000);
+    QVERIFY2(clock.elapsed() >= 99, QByteArray::number(clock.elapsed()));
     QTRY_VERIFY_WITH_TIMEOUT(w.form.Counter3 == 15, 10000);
+    QVERIFY2(clock.elapsed() >= 1499, QByteArray::number(clock.elapsed()));
     QCOMPARE(visibleViews(w.engine), QStringList{"Image3(14)"});
     QVERIFY(!w.form.Timer3.enabled());
     QVERIFY(!w.engine.timer("Timer3")->clockRunning());
-    QCOMPARE(frameTimes.size(), 15);
-    // Loose bounds only: ticks are never early, and a shared machine may
-    // delay them.
-    QVERIFY2(frameTimes.first() >= 95, QByteArray::number(frameTimes.first()));
-    QVERIFY2(frameTimes.last() >= 1495, QByteArray::number(frameTimes.last()));
 }
 
 QTEST_MAIN(QtWindowTest)

@@ -30,7 +30,7 @@ private:
 constexpr std::uint32_t fontResourceType = 0x8008; // RT_FONT, an integer type
 
 // Offsets within a font resource (the FNT format, versions 2 and 3).
-constexpr qsizetype fntVersion = 0x00, fntPixHeight = 0x58, fntInternalLeading = 0x4A, fntCharSet = 0x55,
+constexpr qsizetype fntVersion = 0x00, fntPixHeight = 0x58, fntInternalLeading = 0x4C, fntCharSet = 0x55,
                     fntFirstChar = 0x5F, fntLastChar = 0x60, fntDefaultChar = 0x61;
 constexpr qsizetype fntCharTableV2 = 118, fntCharTableV3 = 148;
 
@@ -47,6 +47,8 @@ std::optional<BitmapFont> BitmapFont::fromFontFile(const QByteArray& file, int e
         return std::nullopt;
     qsizetype entry = ne + bytes.u16(ne + 0x24);
     const std::uint32_t alignShift = bytes.u16(entry);
+    if (alignShift > 24) // resource offsets beyond any font file
+        return std::nullopt;
     entry += 2;
 
     for (std::uint32_t type = bytes.u16(entry); type != 0 && bytes.has(entry, 8); type = bytes.u16(entry)) {

@@ -22,7 +22,7 @@ void QtEngine::createWindow(const FormDescription& description)
 {
     window_ = std::make_unique<FormWindow>(description);
     if (!description.icon.empty()) {
-        const QIcon icon(pictureResource(description.icon.view()));
+        const QIcon icon = loadIcon(description.icon.view());
         if (!icon.isNull())
             window_->setWindowIcon(icon);
     }

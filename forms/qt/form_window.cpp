@@ -7,7 +7,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
 #include <ranges>
 
 namespace forms::qt {
@@ -49,14 +51,26 @@ FormWindow::FormWindow(const FormDescription& description)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(description.backColour));
     setPalette(palette);
-    setAutoFillBackground(true);
+    // The window paints its background itself, where no view covers it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // The window manager answers while the controls are being created.
+    if (centre_)
+        askFrameExtents(*this);
 }
 
 FormWindow::~FormWindow() = default;
 
 ImageViewItem& FormWindow::addImage(const ControlDescription& description)
 {
-    return *images_.emplace_back(std::make_unique<ImageViewItem>(*this, description));
+    ImageViewItem& image = *images_.emplace_back(std::make_unique<ImageViewItem>(*this, description));
+    auto& array = arrays_[image.name()];
+    array[image.index()] = &image;
+    if (auto before = array.find(image.index() - 1); before != array.end())
+        image.setPrevious(before->second);
+    if (auto after = array.find(image.index() + 1); after != array.end())
+        after->second->setPrevious(&image);
+    return image;
 }
 
 // Views stack in stored order, each in front of those stored before it, so
@@ -64,10 +78,58 @@ ImageViewItem& FormWindow::addImage(const ControlDescription& description)
 // front: step 1 before step 2, and so down to step 5.
 void FormWindow::paintEvent(QPaintEvent* event)
 {
+    // Front to back: a view that its picture covers whole hides what lies
+    // behind it, which is then not painted at all.
     QPainter painter(this);
-    for (const auto& image : images_)
-        if (image->isVisible() && event->region().intersects(image->rect()))
-            image->paint(painter);
+    QRegion uncovered = event->region();
+    for (const auto& image : images_ | std::views::reverse) {
+        if (!image->isVisible() || !uncovered.intersects(image->rect()))
+            continue;
+        painter.setClipRegion(uncovered & image->rect());
+        image->paint(painter);
+        if (image->coversItsRect())
+            uncovered -= image->rect();
+    }
+    painter.setClipRegion(uncovered);
+    painter.fillRect(uncovered.boundingRect(), palette().color(QPalette::Window));
+
+    // Once the frames on screen are painted, the next frame of each is
+    // decoded, so that a tick only shows it, and frames that went off screen
+    // give their pixels back.
+    if (!decodeAheadPending_ && picturesToDecodeOrRelease()) {
+        decodeAheadPending_ = true;
+        QTimer::singleShot(0, this, &FormWindow::decodeAhead);
+    }
+}
+
+// A view's picture is held decoded while the view is on screen, and ahead of
+// need: the frame after one on screen, which a playing step shows next, and,
+// in a sequence with nothing on screen, its frame 1, the first that a step
+// shows when it starts.
+bool FormWindow::wantsPicture(const ImageViewItem& image) const
+{
+    if (image.isVisible() || (image.previous() && image.previous()->isVisible()))
+        return true;
+    if (image.index() != 1)
+        return false;
+    const auto& array = arrays_.at(image.name());
+    return std::ranges::none_of(array, [](const auto& entry) { return entry.second->isVisible(); });
+}
+
+bool FormWindow::picturesToDecodeOrRelease() const
+{
+    return std::ranges::any_of(images_, [this](const auto& image) { return wantsPicture(*image) != image->holdsPicture(); });
+}
+
+void FormWindow::decodeAhead()
+{
+    decodeAheadPending_ = false;
+    for (const auto& image : images_) {
+        if (wantsPicture(*image))
+            image->decodePicture();
+        else
+            image->releasePicture();
+    }
 }
 
 const ImageViewItem* FormWindow::imageAt(QPoint point) const
@@ -83,7 +145,7 @@ void FormWindow::showEvent(QShowEvent* event)
     if (!showInTaskbar_)
         skipTaskbar(*this);
     if (centre_ && !event->spontaneous())
-        centreOnScreen(frameExtentsBeforeMapping(*this).value_or(QMargins()));
+        centreOnScreen(frameExtents(*this).value_or(QMargins()));
     QWidget::showEvent(event);
 }
 

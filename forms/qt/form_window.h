@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,13 @@ protected:
 
 private:
     void centreOnScreen(const QMargins& frame);
+    bool wantsPicture(const ImageViewItem& image) const;
+    bool picturesToDecodeOrRelease() const;
+    void decodeAhead();
 
     std::vector<std::unique_ptr<ImageViewItem>> images_;
+    std::map<std::string_view, std::map<int, ImageViewItem*>> arrays_;
+    bool decodeAheadPending_ = false;
     bool showInTaskbar_;
     bool centre_;
 };

@@ -38,12 +38,21 @@ void ImageViewItem::setLeft(float twips)
         window_.update(rect_);
 }
 
+void ImageViewItem::decodePicture()
+{
+    if (picture_.isNull())
+        picture_ = loadPicture(picturePath_);
+}
+
+bool ImageViewItem::coversItsRect() const
+{
+    return !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.width() >= rect_.width()
+           && picture_.height() >= rect_.height();
+}
+
 void ImageViewItem::paint(QPainter& painter)
 {
-    if (!pictureLoaded_) {
-        picture_ = loadPicture(picturePath_);
-        pictureLoaded_ = true;
-    }
+    decodePicture();
     if (!picture_.isNull())
         painter.drawImage(rect_.topLeft(), picture_, QRect(QPoint(0, 0), rect_.size()));
 }

@@ -8,7 +8,6 @@
 
 #include <QImage>
 #include <QRect>
-#include <QString>
 
 class QPainter;
 class QWidget;
@@ -28,8 +27,21 @@ public:
     int index() const { return index_; }
     std::string_view picturePath() const { return picturePath_; }
 
+    // The view of the preceding index in the same control array: while it is
+    // on screen, this is the frame that a playing step shows next.
+    const ImageViewItem* previous() const { return previous_; }
+    void setPrevious(const ImageViewItem* previous) { previous_ = previous; }
+
+    // The stored picture stays compressed in the program file; a view holds it
+    // decoded only while it is on screen or about to be.
+    bool holdsPicture() const { return !picture_.isNull(); }
+    void decodePicture();
+    void releasePicture() { picture_ = QImage(); }
+
     // Draws the picture 1:1, its top-left corner on the view's.
     void paint(QPainter& painter);
+    // Whether the last paint covered the whole view with opaque pixels.
+    bool coversItsRect() const;
 
 private:
     QWidget& window_;
@@ -39,7 +51,7 @@ private:
     QRect rect_;
     bool visible_;
     QImage picture_;
-    bool pictureLoaded_ = false;
+    const ImageViewItem* previous_ = nullptr;
 };
 
 } // namespace forms::qt

@@ -10,25 +10,53 @@
 
 namespace forms::qt {
 
-QString pictureResource(std::string_view path)
-{
-    return QStringLiteral(":/assets/") + QString::fromLatin1(path.data(), qsizetype(path.size()));
-}
-
-QImage loadPicture(std::string_view path)
-{
-    if (path.empty())
-        return {};
-    QImageReader reader(pictureResource(path));
-    return reader.read();
-}
-
 namespace {
 
 QString fromView(std::string_view text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
+
+// The format is the one the file's name gives: guessing it from the content
+// would load every image plugin Qt has, which costs more than decoding.
+void openPicture(QImageReader& reader, const QString& file)
+{
+    reader.setFileName(file);
+    reader.setFormat(QFileInfo(file).suffix().toLower().toLatin1());
+    reader.setDecideFormatFromContent(false);
+}
+
+} // namespace
+
+QString pictureResource(std::string_view path)
+{
+    return QStringLiteral(":/assets/") + fromView(path);
+}
+
+// A picture in greys, as every frame is, is kept at one byte a pixel.
+QImage loadPicture(std::string_view path)
+{
+    if (path.empty())
+        return {};
+    QImageReader reader;
+    openPicture(reader, pictureResource(path));
+    QImage picture = reader.read();
+    if (!picture.isNull() && !picture.hasAlphaChannel() && picture.allGray())
+        picture.convertTo(QImage::Format_Grayscale8);
+    return picture;
+}
+
+QIcon loadIcon(std::string_view path)
+{
+    QIcon icon;
+    QImageReader reader;
+    openPicture(reader, pictureResource(path));
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    return icon;
+}
+
+namespace {
 
 QString sizeText(QSize size)
 {
@@ -54,7 +82,8 @@ QStringList checkPictureFiles(const FormDescription& description, const QString&
             faults << file + ": missing";
             return;
         }
-        QImageReader reader(file);
+        QImageReader reader;
+        openPicture(reader, file);
         const QImage image = reader.read();
         if (image.isNull()) {
             faults << file + ": does not decode: " + reader.errorString();

@@ -4,6 +4,7 @@
 
 #include "forms/description.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,9 @@ QString pictureResource(std::string_view path);
 
 // The decoded picture, or a null image when the program holds none by that path.
 QImage loadPicture(std::string_view path);
+
+// The images of a stored icon file, each size of it.
+QIcon loadIcon(std::string_view path);
 
 // What is wrong with the picture files in a folder for a window's description,
 // one line per fault, each naming its file: a picture that is missing, does

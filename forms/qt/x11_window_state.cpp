@@ -7,8 +7,10 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,19 +18,35 @@ namespace forms::qt {
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::char_traits<char>::length(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
-}
-
 xcb_connection_t* x11Connection()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+struct Atoms {
+    xcb_atom_t netSupported, netWmState, skipTaskbar, skipPager, requestFrameExtents, frameExtents;
+};
+
+// Interned once, all in one round trip to the server.
+const Atoms& atoms(xcb_connection_t* connection)
+{
+    static const Atoms interned = [connection] {
+        constexpr std::array<std::string_view, 6> names = {
+            "_NET_SUPPORTED", "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+            "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+        std::array<xcb_intern_atom_cookie_t, names.size()> cookies{};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            cookies[i] = xcb_intern_atom(connection, 0, uint16_t(names[i].size()), names[i].data());
+        std::array<xcb_atom_t, names.size()> values{};
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+            values[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            std::free(reply);
+        }
+        return Atoms{values[0], values[1], values[2], values[3], values[4], values[5]};
+    }();
+    return interned;
 }
 
 // The values of a property of 32-bit items, empty where it is not set.
@@ -52,6 +70,19 @@ xcb_window_t rootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
+bool windowManagerSupports(xcb_connection_t* connection, xcb_atom_t hint)
+{
+    const auto supported = property32(connection, rootOf(connection), atoms(connection).netSupported, XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), hint) != supported.end();
+}
+
+// The windows whose frame extents have been asked for and not yet read.
+std::vector<xcb_window_t>& askedWindows()
+{
+    static std::vector<xcb_window_t> asked;
+    return asked;
+}
+
 } // namespace
 
 // Set on the window before it is mapped, where the window manager reads it;
@@ -61,56 +92,53 @@ void skipTaskbar(QWidget& window)
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
+    const Atoms& atom = atoms(connection);
     const auto id = static_cast<xcb_window_t>(window.winId());
-
-    const xcb_atom_t netWmState = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t wanted[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-
-    std::vector<xcb_atom_t> states = property32(connection, id, netWmState, XCB_ATOM_ATOM);
-    for (xcb_atom_t state : wanted)
+    std::vector<xcb_atom_t> states = property32(connection, id, atom.netWmState, XCB_ATOM_ATOM);
+    for (xcb_atom_t state : {atom.skipTaskbar, atom.skipPager})
         if (std::find(states.begin(), states.end(), state) == states.end())
             states.push_back(state);
-
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, netWmState, XCB_ATOM_ATOM, 32,
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom.netWmState, XCB_ATOM_ATOM, 32,
                         uint32_t(states.size()), states.data());
     xcb_flush(connection);
 }
 
-// The window manager answers the request by setting the extents on the still
-// unmapped window; it is asked only if it says it can answer, and waited for a
-// short while at most.
-std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window)
+// The window manager answers by setting the extents on the still unmapped
+// window; it is asked only if it says it can answer.
+void askFrameExtents(QWidget& window)
 {
     xcb_connection_t* connection = x11Connection();
-    if (!connection)
-        return std::nullopt;
+    if (!connection || !windowManagerSupports(connection, atoms(connection).requestFrameExtents))
+        return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_window_t root = rootOf(connection);
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-
-    const auto supported = property32(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    if (std::find(supported.begin(), supported.end(), request) == supported.end())
-        return std::nullopt;
-
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
+    message.type = atoms(connection).requestFrameExtents;
+    xcb_send_event(connection, 0, rootOf(connection),
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+    askedWindows().push_back(id);
+}
+
+std::optional<QMargins> frameExtents(QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    auto& asked = askedWindows();
+    if (!connection || std::find(asked.begin(), asked.end(), id) == asked.end())
+        return std::nullopt;
+    std::erase(asked, id);
 
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 100ms;
     do {
-        const auto values = property32(connection, id, extents, XCB_ATOM_CARDINAL);
+        const auto values = property32(connection, id, atoms(connection).frameExtents, XCB_ATOM_CARDINAL);
         if (values.size() == 4) // left, right, top, bottom
             return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
-        std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(200us);
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
 }

@@ -1,0 +1,336 @@
+// Figures for the window: start-up and memory against a bare Qt window of the
+// same size, frame timing, the cost of a tick, and what happens while idle.
+// Runs the real window on the real window system (start it under Xvfb with a
+// window manager: bench/run does). Prints figures; asserts nothing.
+#include "app/frmTulvicka.h"
+#include "forms/qt/engine.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPaintEvent>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <map>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+double monotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+long statusKb(const char* field)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return 0;
+    return values[std::min(values.size() - 1, std::size_t(std::ceil(p * double(values.size()))) - 1)];
+}
+
+// Runs a callback right after each paint of one widget has been drawn, and
+// notes timer events and paints while it watches.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* widget, std::function<void(const QRegion&)> painted)
+        : widget_(widget), painted_(std::move(painted))
+    {
+        qApp->installEventFilter(this);
+    }
+    int wakeUps = 0;
+    int paints = 0;
+    double lastTickMs = 0;
+    double paintStartMs = 0;
+    std::map<QObject*, std::vector<double>> ticks; // delivery times, by timer
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window's timers tick through socket notifiers on timer
+        // descriptors; any other timer of Qt's counts as a wake-up too.
+        const bool tick = event->type() == QEvent::SockAct && qobject_cast<QSocketNotifier*>(watched);
+        if (event->type() == QEvent::Timer || tick)
+            ++wakeUps;
+        if (tick) {
+            lastTickMs = monotonicMs();
+            ticks[watched].push_back(lastTickMs);
+        }
+        if (watched == widget_ && event->type() == QEvent::Paint && !inside_) {
+            ++paints;
+            paintStartMs = monotonicMs();
+            inside_ = true;
+            const QRegion region = static_cast<QPaintEvent*>(event)->region();
+            QCoreApplication::sendEvent(watched, event);
+            inside_ = false;
+            painted_(region);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+    std::function<void(const QRegion&)> painted_;
+    bool inside_ = false;
+};
+
+// One start of a window in this process: prints the time from the process's
+// start to the first paint of the window, then the peak of resident memory.
+int startOnce(bool bare, double launchedMs)
+{
+    static char name[] = "tulvicka";
+    int argc = 1;
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    std::unique_ptr<QWidget> plain;
+    forms::qt::QtEngine engine;
+    frmTulvicka form;
+    QWidget* window;
+    if (bare) {
+        plain = std::make_unique<QWidget>();
+        plain->setFixedSize(491, 491);
+        plain->show();
+        window = plain.get();
+    } else {
+        forms::load(engine, frmTulvicka::description, form);
+        window = engine.window();
+    }
+    bool first = true;
+    PaintWatch watch(window, [&](const QRegion&) {
+        if (!first)
+            return;
+        first = false;
+        std::printf("%.3f\n", monotonicMs() - launchedMs);
+        QTimer::singleShot(200, qApp, &QApplication::quit);
+    });
+    QApplication::exec();
+    std::printf("%ld\n", statusKb("VmHWM:"));
+    return 0;
+}
+
+struct StartFigures {
+    double ms;
+    long peakKb;
+};
+
+StartFigures startChild(const QString& self, bool bare)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double launched = monotonicMs();
+    child.start(self, {bare ? "start-bare" : "start-window", QString::number(launched, 'f', 3)});
+    child.waitForFinished(30000);
+    const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+    if (lines.size() < 2)
+        return {-1, -1};
+    return {lines[0].toDouble(), lines[1].toLong()};
+}
+
+void startUp(const QString& self, int runs)
+{
+    std::vector<double> bareMs, windowMs, bareKb, windowKb;
+    for (int i = 0; i < runs; ++i) {
+        const StartFigures b = startChild(self, true);
+        const StartFigures w = startChild(self, false);
+        bareMs.push_back(b.ms), bareKb.push_back(double(b.peakKb));
+        windowMs.push_back(w.ms), windowKb.push_back(double(w.peakKb));
+    }
+    const double bare = median(bareMs), window = median(windowMs);
+    std::printf("start-up to first paint (median of %d, alternating): bare window %.1f ms, Tulvička %.1f ms, "
+                "ratio %.3f\n",
+                runs, bare, window, window / bare);
+    std::printf("peak resident memory at start: bare window %.1f MB, Tulvička %.1f MB\n", median(bareKb) / 1024,
+                median(windowKb) / 1024);
+}
+
+// The window with its timers made fast, to play all five steps many times:
+// every tick still changes the views and is painted as on screen.
+void memory(int plays)
+{
+    std::vector<forms::ControlDescription> controls(frmTulvicka::description.controls.begin(),
+                                                    frmTulvicka::description.controls.end());
+    for (auto& control : controls)
+        if (control.kind == forms::ControlKind::Timer)
+            control.intervalMs = 1;
+    forms::FormDescription fast = frmTulvicka::description;
+    fast.controls = controls;
+
+    forms::qt::QtEngine engine;
+    frmTulvicka form;
+    forms::load(engine, fast, form);
+    QElapsedTimer clock;
+    clock.start();
+    long rssAfter10 = 0;
+    long peakAfterFirst = 0;
+    const char* buttons[] = {"Command1", "Command2", "Command3", "Command4", "Command5"};
+    const forms::Timer* timers[] = {&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4, &form.Timer5};
+    for (int play = 1; play <= plays; ++play) {
+        for (int step = 0; step < 5; ++step) {
+            engine.button(buttons[step])->click();
+            while (timers[step]->enabled())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents();
+        }
+        if (play == 1)
+            peakAfterFirst = statusKb("VmHWM:");
+        if (play == 10)
+            rssAfter10 = statusKb("VmRSS:");
+    }
+    std::printf("peak resident memory after one play of all five steps: %.1f MB\n", double(peakAfterFirst) / 1024);
+    std::printf("after %d plays (%.0f s): peak %.1f MB; resident %.1f MB after play 10, %.1f MB after play %d\n",
+                plays, double(clock.elapsed()) / 1000, double(statusKb("VmHWM:")) / 1024, double(rssAfter10) / 1024,
+                double(statusKb("VmRSS:")) / 1024, plays);
+}
+
+// Step 5 played on the real clock while steps 1 to 4 play too: when each of
+// its frames is painted, against k x 100 ms after the click.
+void frameTiming()
+{
+    forms::qt::QtEngine engine;
+    frmTulvicka form;
+    forms::load(engine, frmTulvicka::description, form);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    std::vector<double> shownAt(78, -1);
+    std::vector<double> tickToPaint, paintCost, dispatch;
+    const auto& views = engine.window()->images();
+    double clickedAt = 0;
+    PaintWatch* watchPtr = nullptr;
+    PaintWatch watch(engine.window(), [&](const QRegion&) {
+        const double now = monotonicMs();
+        tickToPaint.push_back(now - watchPtr->lastTickMs);
+        paintCost.push_back(now - watchPtr->paintStartMs);
+        dispatch.push_back(watchPtr->paintStartMs - watchPtr->lastTickMs);
+        for (const auto& view : views)
+            if (view->name() == "Image5" && view->isVisible() && shownAt[std::size_t(view->index())] < 0)
+                shownAt[std::size_t(view->index())] = now - clickedAt;
+    });
+    watchPtr = &watch;
+
+    for (const char* other : {"Command1", "Command2", "Command3", "Command4"})
+        engine.button(other)->click();
+    clickedAt = monotonicMs();
+    engine.button("Command5")->click();
+    while (form.Timer5.enabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    tickToPaint.erase(tickToPaint.begin()); // the click's own paint
+
+    // Step 5's timer is the one that ticked 78 times.
+    std::vector<double> lateness;
+    for (const auto& [timer, times] : watch.ticks)
+        if (times.size() == 78)
+            for (std::size_t k = 1; k <= times.size(); ++k)
+                lateness.push_back(times[k - 1] - clickedAt - 100.0 * double(k));
+    std::printf("step 5's ticks after k x 100 ms: median %.2f ms, worst %.2f ms\n", median(lateness),
+                lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end()));
+
+    std::vector<double> deviations;
+    double worst = 0, sumK = 0, sumD = 0, sumKK = 0, sumKD = 0;
+    for (int k = 1; k <= 77; ++k) {
+        const double deviation = shownAt[std::size_t(k)] - 100.0 * k;
+        deviations.push_back(std::abs(deviation));
+        worst = std::max(worst, std::abs(deviation));
+        sumK += k, sumD += deviation, sumKK += double(k) * k, sumKD += k * deviation;
+    }
+    const double slope = (77 * sumKD - sumK * sumD) / (77 * sumKK - sumK * sumK);
+    std::printf("step 5 frame timing with steps 1 to 4 playing: median |deviation| %.2f ms, worst %.2f ms, "
+                "drift %.4f ms per frame\n",
+                median(deviations), worst, slope);
+    std::printf("tick to painted frame: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (%zu paints)\n",
+                median(tickToPaint), percentile(tickToPaint, 0.99),
+                *std::max_element(tickToPaint.begin(), tickToPaint.end()), tickToPaint.size());
+
+    std::printf("of which: from the tick to the paint's start, median %.2f ms; painting, median %.2f ms, "
+                "99th percentile %.2f ms\n",
+                median(dispatch), median(paintCost), percentile(paintCost, 0.99));
+
+    // Idle: all steps have ended.
+    QRegion paintedWhilePlaying;
+    const int wakeUpsBefore = watch.wakeUps, paintsBefore = watch.paints;
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    std::printf("idle for 2 s after playing: %d timer wake-ups, %d paints\n", watch.wakeUps - wakeUpsBefore,
+                watch.paints - paintsBefore);
+}
+
+// What one tick repaints.
+void tickRegion()
+{
+    forms::qt::QtEngine engine;
+    frmTulvicka form;
+    forms::load(engine, frmTulvicka::description, form);
+    QRegion painted;
+    PaintWatch watch(engine.window(), [&](const QRegion& region) { painted += region; });
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    engine.button("Command3")->click();
+    QCoreApplication::processEvents();
+    painted = QRegion();
+    const int before = int(form.Counter3);
+    while (int(form.Counter3) < before + 3)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    const QRect bounds = painted.boundingRect();
+    std::printf("three ticks of step 3 repainted %d,%d %dx%d of the client area (picture area 0,40 483x296)\n",
+                bounds.x(), bounds.y(), bounds.width(), bounds.height());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && (qstrcmp(argv[1], "start-bare") == 0 || qstrcmp(argv[1], "start-window") == 0))
+        return startOnce(qstrcmp(argv[1], "start-bare") == 0, QByteArray(argv[2]).toDouble());
+
+    const QString self = QString::fromLocal8Bit(argv[0]);
+    int runs = 9, plays = 200;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (qstrcmp(argv[i], "--runs") == 0)
+            runs = std::max(1, atoi(argv[i + 1]));
+        if (qstrcmp(argv[i], "--plays") == 0)
+            plays = std::max(10, atoi(argv[i + 1]));
+    }
+    startUp(self, runs);
+
+    QApplication application(argc, argv);
+    frameTiming();
+    tickRegion();
+    memory(plays);
+    return 0;
+}
