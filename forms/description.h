@@ -5,6 +5,7 @@
 
 #include "codepage1250.h"
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -92,5 +93,13 @@ struct FormDescription {
 
 // Twips per pixel at 96 dots per inch.
 inline constexpr int twipsPerPixel = 15;
+
+// A twip count that is not a whole number of pixels goes to the nearest pixel,
+// on every engine: step 2's left edge of 1000 twips (66⅔ px) stands at 67 px,
+// so its views span columns 67 to 549 and the window shows their left 424.
+inline int toPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
 
 } // namespace forms

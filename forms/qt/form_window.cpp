@@ -42,7 +42,7 @@ FormWindow::FormWindow(const FormDescription& description)
     setWindowTitle(QString::fromStdU16String(decodeCp1250(description.caption.view())));
     setAttribute(Qt::WA_QuitOnClose);
 
-    const QSize client(toPixels(description.clientWidth), toPixels(description.clientHeight));
+    const QSize client(forms::toPixels(description.clientWidth), forms::toPixels(description.clientHeight));
     if (description.borderStyle == BorderStyle::Sizable)
         resize(client);
     else

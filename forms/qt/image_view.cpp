@@ -28,7 +28,7 @@ void ImageViewItem::setVisible(bool visible)
 
 void ImageViewItem::setLeft(float twips)
 {
-    const int left = toPixels(twips);
+    const int left = forms::toPixels(twips);
     if (left == rect_.left())
         return;
     if (visible_)
