@@ -16,7 +16,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -71,6 +73,7 @@ public:
     double lastTickMs = 0;
     double paintStartMs = 0;
     std::map<QObject*, std::vector<double>> ticks; // delivery times, by timer
+    std::function<void()> onTick;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -83,6 +86,8 @@ protected:
         if (tick) {
             lastTickMs = monotonicMs();
             ticks[watched].push_back(lastTickMs);
+            if (onTick)
+                onTick();
         }
         if (watched == widget_ && event->type() == QEvent::Paint && !inside_) {
             ++paints;
@@ -111,6 +116,7 @@ int startOnce(bool bare, double launchedMs)
     int argc = 1;
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    const double appMs = monotonicMs() - launchedMs;
     std::unique_ptr<QWidget> plain;
     forms::qt::QtEngine engine;
     frmTulvicka form;
@@ -129,7 +135,7 @@ int startOnce(bool bare, double launchedMs)
         if (!first)
             return;
         first = false;
-        std::printf("%.3f\n", monotonicMs() - launchedMs);
+        std::printf("%.3f %.3f\n", monotonicMs() - launchedMs, appMs);
         QTimer::singleShot(200, qApp, &QApplication::quit);
     });
     QApplication::exec();
@@ -138,7 +144,8 @@ int startOnce(bool bare, double launchedMs)
 }
 
 struct StartFigures {
-    double ms;
+    double ms;       // from the process's start to the first paint
+    double afterApp; // from the application object to the first paint
     long peakKb;
 };
 
@@ -150,32 +157,48 @@ StartFigures startChild(const QString& self, bool bare)
     child.start(self, {bare ? "start-bare" : "start-window", QString::number(launched, 'f', 3)});
     child.waitForFinished(30000);
     const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
-    if (lines.size() < 2)
-        return {-1, -1};
-    return {lines[0].toDouble(), lines[1].toLong()};
+    const QList<QByteArray> times = lines.value(0).split(' ');
+    if (lines.size() < 2 || times.size() < 2)
+        return {-1, -1, -1};
+    return {times[0].toDouble(), times[0].toDouble() - times[1].toDouble(), lines[1].toLong()};
 }
 
-void startUp(const QString& self, int runs)
+// Returns the bare window's median peak of resident memory, in MB.
+double startUp(const QString& self, int runs)
 {
-    std::vector<double> bareMs, windowMs, bareKb, windowKb;
+    std::vector<double> bareMs, windowMs, bareKb, windowKb, bareAfterApp, windowAfterApp;
     for (int i = 0; i < runs; ++i) {
         const StartFigures b = startChild(self, true);
         const StartFigures w = startChild(self, false);
-        bareMs.push_back(b.ms), bareKb.push_back(double(b.peakKb));
-        windowMs.push_back(w.ms), windowKb.push_back(double(w.peakKb));
+        bareMs.push_back(b.ms), bareKb.push_back(double(b.peakKb)), bareAfterApp.push_back(b.afterApp);
+        windowMs.push_back(w.ms), windowKb.push_back(double(w.peakKb)), windowAfterApp.push_back(w.afterApp);
     }
     const double bare = median(bareMs), window = median(windowMs);
     std::printf("start-up to first paint (median of %d, alternating): bare window %.1f ms, Tulvička %.1f ms, "
                 "ratio %.3f\n",
                 runs, bare, window, window / bare);
+    std::printf("  of which from the application object to the first paint: bare window %.1f ms, Tulvička %.1f ms\n",
+                median(bareAfterApp), median(windowAfterApp));
+    std::printf("  range: bare window %.1f to %.1f ms, Tulvička %.1f to %.1f ms\n",
+                *std::min_element(bareMs.begin(), bareMs.end()), *std::max_element(bareMs.begin(), bareMs.end()),
+                *std::min_element(windowMs.begin(), windowMs.end()),
+                *std::max_element(windowMs.begin(), windowMs.end()));
     std::printf("peak resident memory at start: bare window %.1f MB, Tulvička %.1f MB\n", median(bareKb) / 1024,
                 median(windowKb) / 1024);
+    return median(bareKb) / 1024;
 }
 
-// The window with its timers made fast, to play all five steps many times:
-// every tick still changes the views and is painted as on screen.
-void memory(int plays)
+// In a process of its own, the window with its timers made fast, to play all
+// five steps one after another many times: every tick still changes the views
+// and is painted as on screen. Prints resident memory: the peak after the
+// first play, then the resident size after play 10 and after the last.
+int playMany(int plays)
 {
+    static char name[] = "tulvicka";
+    int argc = 1;
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+
     std::vector<forms::ControlDescription> controls(frmTulvicka::description.controls.begin(),
                                                     frmTulvicka::description.controls.end());
     for (auto& control : controls)
@@ -187,10 +210,6 @@ void memory(int plays)
     forms::qt::QtEngine engine;
     frmTulvicka form;
     forms::load(engine, fast, form);
-    QElapsedTimer clock;
-    clock.start();
-    long rssAfter10 = 0;
-    long peakAfterFirst = 0;
     const char* buttons[] = {"Command1", "Command2", "Command3", "Command4", "Command5"};
     const forms::Timer* timers[] = {&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4, &form.Timer5};
     for (int play = 1; play <= plays; ++play) {
@@ -201,19 +220,39 @@ void memory(int plays)
             QCoreApplication::processEvents();
         }
         if (play == 1)
-            peakAfterFirst = statusKb("VmHWM:");
+            std::printf("%ld\n", statusKb("VmHWM:"));
         if (play == 10)
-            rssAfter10 = statusKb("VmRSS:");
+            std::printf("%ld\n", statusKb("VmRSS:"));
     }
-    std::printf("peak resident memory after one play of all five steps: %.1f MB\n", double(peakAfterFirst) / 1024);
-    std::printf("after %d plays (%.0f s): peak %.1f MB; resident %.1f MB after play 10, %.1f MB after play %d\n",
-                plays, double(clock.elapsed()) / 1000, double(statusKb("VmHWM:")) / 1024, double(rssAfter10) / 1024,
-                double(statusKb("VmRSS:")) / 1024, plays);
+    std::printf("%ld\n%ld\n", statusKb("VmRSS:"), statusKb("VmHWM:"));
+    return 0;
 }
 
-// Step 5 played on the real clock while steps 1 to 4 play too: when each of
-// its frames is painted, against k x 100 ms after the click.
-void frameTiming()
+void memory(const QString& self, int plays, double bareMb)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer clock;
+    clock.start();
+    child.start(self, {"play-many", QString::number(plays)});
+    child.waitForFinished(-1);
+    const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+    if (lines.size() < 4)
+        return;
+    const double firstPeak = lines[0].toDouble() / 1024, after10 = lines[1].toDouble() / 1024,
+                 afterAll = lines[2].toDouble() / 1024, peak = lines[3].toDouble() / 1024;
+    std::printf("peak resident memory while all five steps play once, one after another: %.1f MB "
+                "(bare window %.1f MB, +%.1f MB)\n",
+                firstPeak, bareMb, firstPeak - bareMb);
+    std::printf("%d plays of all five steps (%.0f s): peak %.1f MB (+%.1f MB); resident %.1f MB after play 10, "
+                "%.1f MB after play %d\n",
+                plays, double(clock.elapsed()) / 1000, peak, peak - bareMb, after10, afterAll, plays);
+}
+
+// Step 5 played on the real clock, three times, while steps 1 to 4 play too:
+// when each of its frames is painted, against k x 100 ms after the click;
+// and, for every tick, how long from its delivery until its frame is painted.
+void frameTiming(int rounds)
 {
     forms::qt::QtEngine engine;
     frmTulvicka form;
@@ -223,61 +262,66 @@ void frameTiming()
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
-    std::vector<double> shownAt(78, -1);
+    std::vector<double> shownAt;
     std::vector<double> tickToPaint, paintCost, dispatch;
     const auto& views = engine.window()->images();
     double clickedAt = 0;
+    bool ticked = false;
     PaintWatch* watchPtr = nullptr;
     PaintWatch watch(engine.window(), [&](const QRegion&) {
         const double now = monotonicMs();
-        tickToPaint.push_back(now - watchPtr->lastTickMs);
-        paintCost.push_back(now - watchPtr->paintStartMs);
-        dispatch.push_back(watchPtr->paintStartMs - watchPtr->lastTickMs);
+        if (std::exchange(ticked, false)) {
+            tickToPaint.push_back(now - watchPtr->lastTickMs);
+            paintCost.push_back(now - watchPtr->paintStartMs);
+            dispatch.push_back(watchPtr->paintStartMs - watchPtr->lastTickMs);
+        }
         for (const auto& view : views)
             if (view->name() == "Image5" && view->isVisible() && shownAt[std::size_t(view->index())] < 0)
                 shownAt[std::size_t(view->index())] = now - clickedAt;
     });
     watchPtr = &watch;
+    watch.onTick = [&] { ticked = true; };
 
-    for (const char* other : {"Command1", "Command2", "Command3", "Command4"})
-        engine.button(other)->click();
-    clickedAt = monotonicMs();
-    engine.button("Command5")->click();
-    while (form.Timer5.enabled())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    tickToPaint.erase(tickToPaint.begin()); // the click's own paint
+    std::vector<double> lateness, deviations;
+    double worst = 0, sumK = 0, sumD = 0, sumKK = 0, sumKD = 0;
+    int samples = 0;
+    for (int round = 0; round < rounds; ++round) {
+        shownAt.assign(78, -1);
+        watch.ticks.clear();
+        for (const char* other : {"Command1", "Command2", "Command3", "Command4"})
+            engine.button(other)->click();
+        clickedAt = monotonicMs();
+        engine.button("Command5")->click();
+        while (form.Timer5.enabled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
-    // Step 5's timer is the one that ticked 78 times.
-    std::vector<double> lateness;
-    for (const auto& [timer, times] : watch.ticks)
-        if (times.size() == 78)
-            for (std::size_t k = 1; k <= times.size(); ++k)
-                lateness.push_back(times[k - 1] - clickedAt - 100.0 * double(k));
+        // Step 5's timer is the one that ticked 78 times.
+        for (const auto& [timer, times] : watch.ticks)
+            if (times.size() == 78)
+                for (std::size_t k = 1; k <= times.size(); ++k)
+                    lateness.push_back(times[k - 1] - clickedAt - 100.0 * double(k));
+        for (int k = 1; k <= 77; ++k) {
+            const double deviation = shownAt[std::size_t(k)] - 100.0 * k;
+            deviations.push_back(std::abs(deviation));
+            worst = std::max(worst, std::abs(deviation));
+            sumK += k, sumD += deviation, sumKK += double(k) * k, sumKD += k * deviation;
+            ++samples;
+        }
+    }
+    const double slope = (samples * sumKD - sumK * sumD) / (samples * sumKK - sumK * sumK);
     std::printf("step 5's ticks after k x 100 ms: median %.2f ms, worst %.2f ms\n", median(lateness),
                 lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end()));
-
-    std::vector<double> deviations;
-    double worst = 0, sumK = 0, sumD = 0, sumKK = 0, sumKD = 0;
-    for (int k = 1; k <= 77; ++k) {
-        const double deviation = shownAt[std::size_t(k)] - 100.0 * k;
-        deviations.push_back(std::abs(deviation));
-        worst = std::max(worst, std::abs(deviation));
-        sumK += k, sumD += deviation, sumKK += double(k) * k, sumKD += k * deviation;
-    }
-    const double slope = (77 * sumKD - sumK * sumD) / (77 * sumKK - sumK * sumK);
-    std::printf("step 5 frame timing with steps 1 to 4 playing: median |deviation| %.2f ms, worst %.2f ms, "
-                "drift %.4f ms per frame\n",
-                median(deviations), worst, slope);
+    std::printf("step 5 frame timing with steps 1 to 4 playing (%d plays): median |deviation| %.2f ms, "
+                "worst %.2f ms, drift %.4f ms per frame\n",
+                rounds, median(deviations), worst, slope);
     std::printf("tick to painted frame: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (%zu paints)\n",
                 median(tickToPaint), percentile(tickToPaint, 0.99),
                 *std::max_element(tickToPaint.begin(), tickToPaint.end()), tickToPaint.size());
-
     std::printf("of which: from the tick to the paint's start, median %.2f ms; painting, median %.2f ms, "
                 "99th percentile %.2f ms\n",
                 median(dispatch), median(paintCost), percentile(paintCost, 0.99));
 
     // Idle: all steps have ended.
-    QRegion paintedWhilePlaying;
     const int wakeUpsBefore = watch.wakeUps, paintsBefore = watch.paints;
     QElapsedTimer idle;
     idle.start();
@@ -317,6 +361,8 @@ int main(int argc, char* argv[])
 {
     if (argc == 3 && (qstrcmp(argv[1], "start-bare") == 0 || qstrcmp(argv[1], "start-window") == 0))
         return startOnce(qstrcmp(argv[1], "start-bare") == 0, QByteArray(argv[2]).toDouble());
+    if (argc == 3 && qstrcmp(argv[1], "play-many") == 0)
+        return playMany(atoi(argv[2]));
 
     const QString self = QString::fromLocal8Bit(argv[0]);
     int runs = 9, plays = 200;
@@ -326,11 +372,11 @@ int main(int argc, char* argv[])
         if (qstrcmp(argv[i], "--plays") == 0)
             plays = std::max(10, atoi(argv[i + 1]));
     }
-    startUp(self, runs);
+    const double bareMb = startUp(self, runs);
+    memory(self, plays, bareMb);
 
     QApplication application(argc, argv);
-    frameTiming();
+    frameTiming(3);
     tickRegion();
-    memory(plays);
     return 0;
 }

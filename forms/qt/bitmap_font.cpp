@@ -90,7 +90,7 @@ std::optional<BitmapFont> BitmapFont::fromFontFile(const QByteArray& file, int e
                     for (int y = 0; y < cellHeight; ++y)
                         if (bytes.u8(bits + (x / 8) * cellHeight + y) & (0x80 >> (x % 8)))
                             image.setPixel(x, y, 1);
-                font.glyphs_[std::size_t(c)] = {width, QBitmap::fromImage(image)};
+                font.glyphs_[std::size_t(c)] = {width, image, {}};
             }
             return font;
         }
@@ -118,8 +118,11 @@ void BitmapFont::draw(QPainter& painter, QPoint topLeft, std::string_view text) 
     painter.setBackgroundMode(Qt::TransparentMode); // a bitmap's clear bits stay unpainted
     for (char c : text) {
         const Glyph& g = glyph(c);
-        if (g.width > 0)
+        if (g.width > 0) {
+            if (g.bits.isNull())
+                g.bits = QBitmap::fromImage(g.image);
             painter.drawPixmap(topLeft, g.bits);
+        }
         topLeft.rx() += g.width;
     }
     painter.setBackgroundMode(mode);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QBitmap>
+#include <QImage>
 
 #include <array>
 #include <optional>
@@ -28,9 +29,12 @@ public:
     void draw(QPainter& painter, QPoint topLeft, std::string_view text) const;
 
 private:
+    // A glyph's bitmap is made the first time the glyph is drawn: a caption
+    // uses few of the font's letters.
     struct Glyph {
         int width = 0;
-        QBitmap bits;
+        QImage image;
+        mutable QBitmap bits;
     };
     const Glyph& glyph(char byte) const;
 

@@ -59,6 +59,7 @@ void QtEngine::showWindow()
     if (!order.empty())
         order.front()->setFocus();
     window_->show();
+    window_->decodeVisible();
 }
 
 PictureButton* QtEngine::button(std::string_view name) const

@@ -93,6 +93,8 @@ void FormWindow::paintEvent(QPaintEvent* event)
     painter.setClipRegion(uncovered);
     painter.fillRect(uncovered.boundingRect(), palette().color(QPalette::Window));
 
+    painted_ = true;
+
     // Once the frames on screen are painted, the next frame of each is
     // decoded, so that a tick only shows it, and frames that went off screen
     // give their pixels back.
@@ -103,33 +105,38 @@ void FormWindow::paintEvent(QPaintEvent* event)
 }
 
 // A view's picture is held decoded while the view is on screen, and ahead of
-// need: the frame after one on screen, which a playing step shows next, and,
-// in a sequence with nothing on screen, its frame 1, the first that a step
-// shows when it starts.
-bool FormWindow::wantsPicture(const ImageViewItem& image) const
+// need: the frame after one on screen, which a playing step shows next, ready
+// to draw; and, in a sequence with nothing on screen, its frame 1, the first
+// that a step shows when it starts, compact.
+ImageViewItem::Holding FormWindow::wantedHolding(const ImageViewItem& image) const
 {
+    using enum ImageViewItem::Holding;
     if (image.isVisible() || (image.previous() && image.previous()->isVisible()))
-        return true;
+        return ReadyToDraw;
     if (image.index() != 1)
-        return false;
+        return Nothing;
     const auto& array = arrays_.at(image.name());
-    return std::ranges::none_of(array, [](const auto& entry) { return entry.second->isVisible(); });
+    const bool sequenceOnScreen = std::ranges::any_of(array, [](const auto& entry) { return entry.second->isVisible(); });
+    return sequenceOnScreen ? Nothing : Compact;
 }
 
 bool FormWindow::picturesToDecodeOrRelease() const
 {
-    return std::ranges::any_of(images_, [this](const auto& image) { return wantsPicture(*image) != image->holdsPicture(); });
+    return std::ranges::any_of(images_, [this](const auto& image) { return wantedHolding(*image) != image->holding(); });
 }
 
 void FormWindow::decodeAhead()
 {
     decodeAheadPending_ = false;
-    for (const auto& image : images_) {
-        if (wantsPicture(*image))
-            image->decodePicture();
-        else
-            image->releasePicture();
-    }
+    for (const auto& image : images_)
+        image->hold(wantedHolding(*image));
+}
+
+void FormWindow::decodeVisible()
+{
+    for (const auto& image : images_)
+        if (image->isVisible())
+            image->hold(ImageViewItem::Holding::ReadyToDraw);
 }
 
 const ImageViewItem* FormWindow::imageAt(QPoint point) const

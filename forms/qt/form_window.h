@@ -24,10 +24,15 @@ public:
     ImageViewItem& addImage(const ControlDescription& description);
     const std::vector<std::unique_ptr<ImageViewItem>>& images() const { return images_; }
 
+    // Decodes the pictures of the views on screen; called as the window is
+    // mapped, while the window manager frames it.
+    void decodeVisible();
+
     // The image view that shows at a point of the client area, or null.
     const ImageViewItem* imageAt(QPoint point) const;
 
     bool showsInTaskbar() const { return showInTaskbar_; }
+    bool hasPainted() const { return painted_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,13 +40,14 @@ protected:
 
 private:
     void centreOnScreen(const QMargins& frame);
-    bool wantsPicture(const ImageViewItem& image) const;
+    ImageViewItem::Holding wantedHolding(const ImageViewItem& image) const;
     bool picturesToDecodeOrRelease() const;
     void decodeAhead();
 
     std::vector<std::unique_ptr<ImageViewItem>> images_;
     std::map<std::string_view, std::map<int, ImageViewItem*>> arrays_;
     bool decodeAheadPending_ = false;
+    bool painted_ = false;
     bool showInTaskbar_;
     bool centre_;
 };

@@ -38,10 +38,19 @@ void ImageViewItem::setLeft(float twips)
         window_.update(rect_);
 }
 
-void ImageViewItem::decodePicture()
+void ImageViewItem::hold(Holding holding)
 {
-    if (picture_.isNull())
+    if (holding == holding_)
+        return;
+    if (holding == Holding::Nothing)
+        picture_ = QImage();
+    else if (picture_.isNull())
         picture_ = loadPicture(picturePath_);
+    if (holding == Holding::Compact)
+        picture_ = compactPicture(std::move(picture_));
+    if (holding == Holding::ReadyToDraw)
+        picture_ = readyToDraw(std::move(picture_));
+    holding_ = holding;
 }
 
 bool ImageViewItem::coversItsRect() const
@@ -52,7 +61,8 @@ bool ImageViewItem::coversItsRect() const
 
 void ImageViewItem::paint(QPainter& painter)
 {
-    decodePicture();
+    if (holding_ == Holding::Nothing)
+        hold(Holding::ReadyToDraw);
     if (!picture_.isNull())
         painter.drawImage(rect_.topLeft(), picture_, QRect(QPoint(0, 0), rect_.size()));
 }

@@ -33,10 +33,12 @@ public:
     void setPrevious(const ImageViewItem* previous) { previous_ = previous; }
 
     // The stored picture stays compressed in the program file; a view holds it
-    // decoded only while it is on screen or about to be.
-    bool holdsPicture() const { return !picture_.isNull(); }
-    void decodePicture();
-    void releasePicture() { picture_ = QImage(); }
+    // decoded only while it is on screen or about to be: ready to draw, or,
+    // while it may wait long, compact.
+    enum class Holding { Nothing, Compact, ReadyToDraw };
+    Holding holding() const { return holding_; }
+    bool holdsPicture() const { return holding_ != Holding::Nothing; }
+    void hold(Holding holding);
 
     // Draws the picture 1:1, its top-left corner on the view's.
     void paint(QPainter& painter);
@@ -51,6 +53,7 @@ private:
     QRect rect_;
     bool visible_;
     QImage picture_;
+    Holding holding_ = Holding::Nothing;
     const ImageViewItem* previous_ = nullptr;
 };
 

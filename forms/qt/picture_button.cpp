@@ -30,6 +30,7 @@ PictureButton::PictureButton(const ControlDescription& description, QWidget* par
     , font_(captionFont(description.font))
 {
     setObjectName(QString::fromLatin1(name_.data(), qsizetype(name_.size())));
+    // The caption as Qt's text too, which screen readers announce.
     setText(QString::fromStdU16String(decodeCp1250(caption_)));
     setGeometry(toPixels(description.rect));
     setFocusPolicy(Qt::StrongFocus);

@@ -1,12 +1,14 @@
 #include "pictures.h"
 
+#include "picture_formats.h"
 #include "units.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QImageReader>
-#include <QSet>
+#include <QFile>
 #include <QFileInfo>
+#include <QResource>
+#include <QSet>
 
 namespace forms::qt {
 
@@ -17,13 +19,25 @@ QString fromView(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-// The format is the one the file's name gives: guessing it from the content
-// would load every image plugin Qt has, which costs more than decoding.
-void openPicture(QImageReader& reader, const QString& file)
+// The format is the one that the file's name gives.
+QList<QImage> readPictureFile(const QString& name, const QByteArray& bytes)
 {
-    reader.setFileName(file);
-    reader.setFormat(QFileInfo(file).suffix().toLower().toLatin1());
-    reader.setDecideFormatFromContent(false);
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == u"jpg" || suffix == u"jpeg")
+        return {readJpeg(bytes)};
+    if (suffix == u"bmp")
+        return {readBmp(bytes)};
+    if (suffix == u"ico")
+        return readIco(bytes);
+    return {};
+}
+
+// The stored bytes of a picture; those that the build left uncompressed are
+// read where the program file holds them, without a copy.
+QByteArray storedBytes(std::string_view path)
+{
+    const QResource resource(pictureResource(path));
+    return resource.isValid() ? resource.uncompressedData() : QByteArray();
 }
 
 } // namespace
@@ -33,26 +47,34 @@ QString pictureResource(std::string_view path)
     return QStringLiteral(":/assets/") + fromView(path);
 }
 
-// A picture in greys, as every frame is, is kept at one byte a pixel.
 QImage loadPicture(std::string_view path)
 {
     if (path.empty())
         return {};
-    QImageReader reader;
-    openPicture(reader, pictureResource(path));
-    QImage picture = reader.read();
-    if (!picture.isNull() && !picture.hasAlphaChannel() && picture.allGray())
+    const QList<QImage> images = readPictureFile(fromView(path), storedBytes(path));
+    return images.isEmpty() ? QImage() : images.first();
+}
+
+QImage compactPicture(QImage picture)
+{
+    if (picture.format() != QImage::Format_Grayscale8 && !picture.hasAlphaChannel() && picture.allGray())
         picture.convertTo(QImage::Format_Grayscale8);
+    return picture;
+}
+
+QImage readyToDraw(QImage picture)
+{
+    if (picture.format() == QImage::Format_Grayscale8)
+        picture.convertTo(QImage::Format_RGB32);
     return picture;
 }
 
 QIcon loadIcon(std::string_view path)
 {
     QIcon icon;
-    QImageReader reader;
-    openPicture(reader, pictureResource(path));
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const QImage& image : readPictureFile(fromView(path), storedBytes(path)))
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 
@@ -71,6 +93,7 @@ QStringList checkPictureFiles(const FormDescription& description, const QString&
     QSet<QString> named;
     const QDir root(folder);
 
+    // Each file is read as the running program reads it.
     const auto check = [&](const QString& path, auto&& sizeFault) {
         if (named.contains(path)) {
             faults << path + ": named by two owners";
@@ -78,18 +101,17 @@ QStringList checkPictureFiles(const FormDescription& description, const QString&
         }
         named.insert(path);
         const QString file = root.filePath(path);
-        if (!QFileInfo::exists(file)) {
+        QFile bytes(file);
+        if (!bytes.open(QIODevice::ReadOnly)) {
             faults << file + ": missing";
             return;
         }
-        QImageReader reader;
-        openPicture(reader, file);
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            faults << file + ": does not decode: " + reader.errorString();
+        const QList<QImage> images = readPictureFile(path, bytes.readAll());
+        if (images.isEmpty() || std::ranges::any_of(images, &QImage::isNull)) {
+            faults << file + ": does not decode";
             return;
         }
-        if (const QString fault = sizeFault(reader, image); !fault.isEmpty())
+        if (const QString fault = sizeFault(images); !fault.isEmpty())
             faults << file + ": " + fault;
     };
 
@@ -97,24 +119,27 @@ QStringList checkPictureFiles(const FormDescription& description, const QString&
         if (control.picture.empty())
             continue;
         const QSize owner = toPixels(control.rect).size();
-        check(fromView(control.picture.view()), [&](QImageReader&, const QImage& image) -> QString {
+        check(fromView(control.picture.view()), [&](const QList<QImage>& images) -> QString {
             // A view shows its picture 1:1 and whole; a button's picture must
             // fit on its face.
-            if (control.kind == ControlKind::Image && image.size() != owner)
-                return "is " + sizeText(image.size()) + ", its view " + sizeText(owner);
+            const QSize size = images.first().size();
+            if (images.size() != 1)
+                return QStringLiteral("holds more than one picture");
+            if (control.kind == ControlKind::Image && size != owner)
+                return "is " + sizeText(size) + ", its view " + sizeText(owner);
             if (control.kind == ControlKind::CommandButton
-                && (image.width() > owner.width() || image.height() > owner.height()))
-                return "is " + sizeText(image.size()) + ", larger than its button of " + sizeText(owner);
+                && (size.width() > owner.width() || size.height() > owner.height()))
+                return "is " + sizeText(size) + ", larger than its button of " + sizeText(owner);
             return {};
         });
     }
     if (!description.icon.empty()) {
-        check(fromView(description.icon.view()), [](QImageReader& reader, const QImage&) -> QString {
+        check(fromView(description.icon.view()), [](const QList<QImage>& images) -> QString {
             // The window's icon holds an image for the title bar (16 x 16) and
             // one for task switching (32 x 32).
             QList<QSize> sizes;
-            for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
-                sizes << reader.read().size();
+            for (const QImage& image : images)
+                sizes << image.size();
             if (!sizes.contains(QSize(16, 16)) || !sizes.contains(QSize(32, 32)))
                 return QStringLiteral("lacks a 16 x 16 or a 32 x 32 image");
             return {};

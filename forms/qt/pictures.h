@@ -15,8 +15,16 @@ namespace forms::qt {
 
 QString pictureResource(std::string_view path);
 
-// The decoded picture, or a null image when the program holds none by that path.
+// The decoded picture, or a null image when the program holds none by that
+// path or cannot read it.
 QImage loadPicture(std::string_view path);
+
+// A picture kept while it waits to be shown: one in greys, as every frame is,
+// at one byte a pixel.
+QImage compactPicture(QImage picture);
+
+// A picture about to be drawn, in the format that draws fastest.
+QImage readyToDraw(QImage picture);
 
 // The images of a stored icon file, each size of it.
 QIcon loadIcon(std::string_view path);
