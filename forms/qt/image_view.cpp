@@ -1,7 +1,6 @@
 #include "image_view.h"
 
 #include "pictures.h"
-#include "units.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -9,33 +8,14 @@
 namespace forms::qt {
 
 ImageViewItem::ImageViewItem(QWidget& window, const ControlDescription& description)
-    : window_(window)
-    , name_(description.name)
-    , index_(description.index)
-    , picturePath_(description.picture.view())
-    , rect_(toPixels(description.rect))
-    , visible_(description.visible)
+    : WindowlessImage(description)
+    , window_(window)
 {
 }
 
-void ImageViewItem::setVisible(bool visible)
+void ImageViewItem::invalidate(const PixelRect& rect)
 {
-    if (visible == visible_)
-        return;
-    visible_ = visible;
-    window_.update(rect_);
-}
-
-void ImageViewItem::setLeft(float twips)
-{
-    const int left = forms::toPixels(twips);
-    if (left == rect_.left())
-        return;
-    if (visible_)
-        window_.update(rect_);
-    rect_.moveLeft(left);
-    if (visible_)
-        window_.update(rect_);
+    window_.update(rect.left, rect.top, rect.width, rect.height);
 }
 
 void ImageViewItem::hold(Holding holding)
@@ -45,7 +25,7 @@ void ImageViewItem::hold(Holding holding)
     if (holding == Holding::Nothing)
         picture_ = QImage();
     else if (picture_.isNull())
-        picture_ = loadPicture(picturePath_);
+        picture_ = loadPicture(picturePath());
     if (holding == Holding::Compact)
         picture_ = compactPicture(std::move(picture_));
     if (holding == Holding::ReadyToDraw)
@@ -55,8 +35,8 @@ void ImageViewItem::hold(Holding holding)
 
 bool ImageViewItem::coversItsRect() const
 {
-    return !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.width() >= rect_.width()
-           && picture_.height() >= rect_.height();
+    return !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.width() >= pixelRect().width
+           && picture_.height() >= pixelRect().height;
 }
 
 void ImageViewItem::paint(QPainter& painter)
@@ -64,7 +44,7 @@ void ImageViewItem::paint(QPainter& painter)
     if (holding_ == Holding::Nothing)
         hold(Holding::ReadyToDraw);
     if (!picture_.isNull())
-        painter.drawImage(rect_.topLeft(), picture_, QRect(QPoint(0, 0), rect_.size()));
+        painter.drawImage(rect().topLeft(), picture_, QRect(QPoint(0, 0), rect().size()));
 }
 
 } // namespace forms::qt

@@ -1,10 +1,8 @@
-// An image view: a windowless control that the window paints itself, like the
-// other views on the picture area. Showing, hiding or moving a view only marks
-// its rectangle for repainting.
+// An image view on Qt: a windowless control that the window paints itself,
+// like the other views on the picture area.
 #pragma once
 
-#include "forms/controls.h"
-#include "forms/description.h"
+#include "forms/windowless_image.h"
 
 #include <QImage>
 #include <QRect>
@@ -14,18 +12,15 @@ class QWidget;
 
 namespace forms::qt {
 
-class ImageViewItem final : public ImageView {
+class ImageViewItem final : public WindowlessImage {
 public:
     ImageViewItem(QWidget& window, const ControlDescription& description);
 
-    void setVisible(bool visible) override;
-    void setLeft(float twips) override;
-
-    bool isVisible() const { return visible_; }
-    QRect rect() const { return rect_; }
-    std::string_view name() const { return name_; }
-    int index() const { return index_; }
-    std::string_view picturePath() const { return picturePath_; }
+    QRect rect() const
+    {
+        const PixelRect& r = pixelRect();
+        return {r.left, r.top, r.width, r.height};
+    }
 
     // The view of the preceding index in the same control array: while it is
     // on screen, this is the frame that a playing step shows next.
@@ -45,13 +40,11 @@ public:
     // Whether the last paint covered the whole view with opaque pixels.
     bool coversItsRect() const;
 
+protected:
+    void invalidate(const PixelRect& rect) override;
+
 private:
     QWidget& window_;
-    std::string_view name_;
-    int index_;
-    std::string_view picturePath_;
-    QRect rect_;
-    bool visible_;
     QImage picture_;
     Holding holding_ = Holding::Nothing;
     const ImageViewItem* previous_ = nullptr;

@@ -259,7 +259,8 @@ void FormWindow::paint()
         FillRect(offscreen.dc(), &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
         for (const auto& image : images_) {
             RECT overlap;
-            if (image->isVisible() && IntersectRect(&overlap, &image->rect(), &paint.rcPaint))
+            const RECT area = image->rect();
+            if (image->isVisible() && IntersectRect(&overlap, &area, &paint.rcPaint))
                 image->paint(offscreen.dc());
         }
     }

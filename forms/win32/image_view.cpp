@@ -5,51 +5,34 @@
 namespace forms::win32 {
 
 ImageViewItem::ImageViewItem(HWND window, const Pictures& pictures, const ControlDescription& description)
-    : window_(window)
+    : WindowlessImage(description)
+    , window_(window)
     , pictures_(pictures)
-    , name_(description.name)
-    , index_(description.index)
-    , picturePath_(description.picture.view())
-    , rect_(toPixels(description.rect))
-    , visible_(description.visible)
 {
 }
 
-// A hidden view gives its decoded pixels back; shown again, it decodes its
-// picture anew when it is painted, in a few milliseconds.
-void ImageViewItem::setVisible(bool visible)
+void ImageViewItem::invalidate(const PixelRect& r)
 {
-    if (visible == visible_)
-        return;
-    visible_ = visible;
-    invalidate();
-    if (!visible) {
-        picture_ = Picture();
-        pictureLoaded_ = false;
-    }
+    const RECT area{r.left, r.top, r.left + r.width, r.top + r.height};
+    InvalidateRect(window_, &area, FALSE);
 }
 
-void ImageViewItem::setLeft(float twips)
+void ImageViewItem::wasHidden()
 {
-    const int left = forms::toPixels(twips);
-    if (left == rect_.left)
-        return;
-    if (visible_)
-        invalidate();
-    OffsetRect(&rect_, left - rect_.left, 0);
-    if (visible_)
-        invalidate();
+    picture_ = Picture();
+    pictureLoaded_ = false;
 }
 
 void ImageViewItem::paint(HDC dc)
 {
     if (!pictureLoaded_) {
-        picture_ = pictures_.load(picturePath_);
+        picture_ = pictures_.load(picturePath());
         pictureLoaded_ = true;
     }
+    const RECT area = rect();
     const int saved = SaveDC(dc);
-    IntersectClipRect(dc, rect_.left, rect_.top, rect_.right, rect_.bottom);
-    picture_.draw(dc, rect_.left, rect_.top);
+    IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+    picture_.draw(dc, area.left, area.top);
     RestoreDC(dc, saved);
 }
 

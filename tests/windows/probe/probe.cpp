@@ -175,7 +175,7 @@ void reportWindow()
             if (GetPixel(dc, opening.rect().left + x, opening.rect().top + y) != picture.pixel(x, y))
                 ++differing;
     // Left edges of 1000 twips, from the load handler, at the nearest pixel.
-    const RECT& step2 = engine->image("Image2", 0)->rect();
+    const RECT step2 = engine->image("Image2", 0)->rect();
     std::printf("frames of step 2: at %ld,%ld\n", step2.left, step2.top);
     std::printf("opening picture: %d x %d at %ld,%ld, %s\n", picture.width(), picture.height(), opening.rect().left,
                 opening.rect().top, differing == 0 ? "drawn 1:1" : "drawn otherwise");
