@@ -93,8 +93,6 @@ void FormWindow::paintEvent(QPaintEvent* event)
     painter.setClipRegion(uncovered);
     painter.fillRect(uncovered.boundingRect(), palette().color(QPalette::Window));
 
-    painted_ = true;
-
     // Once the frames on screen are painted, the next frame of each is
     // decoded, so that a tick only shows it, and frames that went off screen
     // give their pixels back.

@@ -32,7 +32,6 @@ public:
     const ImageViewItem* imageAt(QPoint point) const;
 
     bool showsInTaskbar() const { return showInTaskbar_; }
-    bool hasPainted() const { return painted_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,7 +46,6 @@ private:
     std::vector<std::unique_ptr<ImageViewItem>> images_;
     std::map<std::string_view, std::map<int, ImageViewItem*>> arrays_;
     bool decodeAheadPending_ = false;
-    bool painted_ = false;
     bool showInTaskbar_;
     bool centre_;
 };

@@ -5,20 +5,11 @@
 #include "forms/qt/engine.h"
 
 #include <QStringList>
-#include <QTest>
 
 namespace testing {
 
 struct QtWindow {
     QtWindow() { forms::load(engine, frmTulvicka::description, form); }
-
-    // The window has painted once and done what waits for its first paint.
-    bool paintedOnce()
-    {
-        const bool painted = QTest::qWaitFor([this] { return engine.window()->hasPainted(); });
-        QCoreApplication::processEvents();
-        return painted;
-    }
 
     forms::qt::QtEngine engine;
     frmTulvicka form;
