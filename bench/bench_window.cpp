@@ -14,14 +14,21 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
-#include <cmath>
-#include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -43,6 +50,73 @@ long statusKb(const char* field)
             return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
     return -1;
 }
+
+xcb_connection_t* x11Connection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// When the X server has carried out the requests sent before each mark: a
+// thread of its own waits for the server's answers, so that the window's
+// thread goes on as it would unwatched.
+class ServerClock {
+public:
+    ServerClock() : connection_(x11Connection()), thread_([this] { run(); }) {}
+    ~ServerClock()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    std::size_t mark()
+    {
+        const unsigned int sequence = xcb_get_input_focus(connection_).sequence;
+        xcb_flush(connection_);
+        std::lock_guard lock(mutex_);
+        marks_.push_back(sequence);
+        times_.push_back(-1);
+        changed_.notify_all();
+        return marks_.size() - 1;
+    }
+    // The time of each mark, once all have been answered.
+    std::vector<double> times()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return answered_ == marks_.size(); });
+        return times_;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return done_ || answered_ < marks_.size(); });
+            if (answered_ == marks_.size())
+                return;
+            const xcb_get_input_focus_cookie_t cookie{marks_[answered_]};
+            lock.unlock();
+            std::free(xcb_get_input_focus_reply(connection_, cookie, nullptr));
+            const double now = monotonicMs();
+            lock.lock();
+            times_[answered_++] = now;
+            changed_.notify_all();
+        }
+    }
+
+    xcb_connection_t* connection_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<unsigned int> marks_;
+    std::vector<double> times_;
+    std::size_t answered_ = 0;
+    bool done_ = false;
+    std::thread thread_;
+};
 
 double median(std::vector<double> values)
 {
@@ -130,14 +204,26 @@ int startOnce(bool bare, double launchedMs)
         forms::load(engine, frmTulvicka::description, form);
         window = engine.window();
     }
-    bool first = true;
-    PaintWatch watch(window, [&](const QRegion&) {
-        if (!first)
+    // The window is first painted once its client area and, where the views
+    // are drawn on the server, its picture area are.
+    bool first = true, painted = false;
+    bool picturesDrawn = bare || !engine.window()->drawsPicturesOnServer();
+    const auto firstPaint = [&] {
+        if (!first || !painted || !picturesDrawn)
             return;
         first = false;
         std::printf("%.3f %.3f\n", monotonicMs() - launchedMs, appMs);
         QTimer::singleShot(200, qApp, &QApplication::quit);
+    };
+    PaintWatch watch(window, [&](const QRegion&) {
+        painted = true;
+        firstPaint();
     });
+    if (!bare)
+        QObject::connect(engine.window(), &forms::qt::FormWindow::picturesDrawn, [&] {
+            picturesDrawn = true;
+            firstPaint();
+        });
     QApplication::exec();
     std::printf("%ld\n", statusKb("VmHWM:"));
     return 0;
@@ -191,7 +277,14 @@ double startUp(const QString& self, int runs)
 // In a process of its own, the window with its timers made fast, to play all
 // five steps one after another many times: every tick still changes the views
 // and is painted as on screen. Prints resident memory: the peak after the
-// first play, then the resident size after play 10 and after the last.
+// first play, then the resident size after play 10 and after the last; then
+// what its pixmaps take on the X server: the most during the first play,
+// after play 10 and after the last.
+long serverPictureKb(const forms::qt::QtEngine& engine)
+{
+    return long(engine.window()->serverPictureBytes() / 1024);
+}
+
 int playMany(int plays)
 {
     static char name[] = "tulvicka";
@@ -212,19 +305,26 @@ int playMany(int plays)
     forms::load(engine, fast, form);
     const char* buttons[] = {"Command1", "Command2", "Command3", "Command4", "Command5"};
     const forms::Timer* timers[] = {&form.Timer1, &form.Timer2, &form.Timer3, &form.Timer4, &form.Timer5};
+    long serverPeakKb = 0, serverAfter10Kb = 0;
     for (int play = 1; play <= plays; ++play) {
         for (int step = 0; step < 5; ++step) {
             engine.button(buttons[step])->click();
-            while (timers[step]->enabled())
+            while (timers[step]->enabled()) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                if (play == 1)
+                    serverPeakKb = std::max(serverPeakKb, serverPictureKb(engine));
+            }
             QCoreApplication::processEvents();
         }
         if (play == 1)
             std::printf("%ld\n", statusKb("VmHWM:"));
-        if (play == 10)
+        if (play == 10) {
             std::printf("%ld\n", statusKb("VmRSS:"));
+            serverAfter10Kb = serverPictureKb(engine);
+        }
     }
     std::printf("%ld\n%ld\n", statusKb("VmRSS:"), statusKb("VmHWM:"));
+    std::printf("%ld\n%ld\n%ld\n", serverPeakKb, serverAfter10Kb, serverPictureKb(engine));
     return 0;
 }
 
@@ -237,16 +337,21 @@ void memory(const QString& self, int plays, double bareMb)
     child.start(self, {"play-many", QString::number(plays)});
     child.waitForFinished(-1);
     const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
-    if (lines.size() < 4)
+    if (lines.size() < 7)
         return;
     const double firstPeak = lines[0].toDouble() / 1024, after10 = lines[1].toDouble() / 1024,
                  afterAll = lines[2].toDouble() / 1024, peak = lines[3].toDouble() / 1024;
+    const double serverPeak = lines[4].toDouble() / 1024, serverAfter10 = lines[5].toDouble() / 1024,
+                 serverAfterAll = lines[6].toDouble() / 1024;
     std::printf("peak resident memory while all five steps play once, one after another: %.1f MB "
                 "(bare window %.1f MB, +%.1f MB)\n",
                 firstPeak, bareMb, firstPeak - bareMb);
     std::printf("%d plays of all five steps (%.0f s): peak %.1f MB (+%.1f MB); resident %.1f MB after play 10, "
                 "%.1f MB after play %d\n",
                 plays, double(clock.elapsed()) / 1000, peak, peak - bareMb, after10, afterAll, plays);
+    std::printf("frames held in shared memory as pixmaps of the X server: at most %.1f MB during the first play; %.1f MB after "
+                "play 10, %.1f MB after play %d\n",
+                serverPeak, serverAfter10, serverAfterAll, plays);
 }
 
 // Step 5 played on the real clock, three times, while steps 1 to 4 play too:
@@ -262,22 +367,60 @@ void frameTiming(int rounds)
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
+    // A frame is on screen once the window has painted it or, where the
+    // views are drawn on the X server, once the server has carried out the
+    // drawing.
+    const bool onServer = engine.window()->drawsPicturesOnServer();
+    std::unique_ptr<ServerClock> serverClock = onServer ? std::make_unique<ServerClock>() : nullptr;
+    struct Drawing {
+        std::size_t mark;
+        double sentAt, tickAt; // the tick's time, or below zero
+        int image5;            // the frame of step 5 that it first showed, or below zero
+    };
+    std::vector<Drawing> drawings;
     std::vector<double> shownAt;
-    std::vector<double> tickToPaint, paintCost, dispatch;
+    std::vector<double> tickToPaint, paintCost, dispatch, tickToSent;
     const auto& views = engine.window()->images();
     double clickedAt = 0;
     bool ticked = false;
+    int serverDraws = 0;
     PaintWatch* watchPtr = nullptr;
-    PaintWatch watch(engine.window(), [&](const QRegion&) {
-        const double now = monotonicMs();
-        if (std::exchange(ticked, false)) {
-            tickToPaint.push_back(now - watchPtr->lastTickMs);
-            paintCost.push_back(now - watchPtr->paintStartMs);
-            dispatch.push_back(watchPtr->paintStartMs - watchPtr->lastTickMs);
-        }
+    const auto frameDrawn = [&](double drawnAt) {
+        const double tickAt = std::exchange(ticked, false) ? watchPtr->lastTickMs : -1;
+        int image5 = -1;
         for (const auto& view : views)
             if (view->name() == "Image5" && view->isVisible() && shownAt[std::size_t(view->index())] < 0)
-                shownAt[std::size_t(view->index())] = now - clickedAt;
+                shownAt[std::size_t(image5 = view->index())] = drawnAt - clickedAt;
+        if (onServer) {
+            drawings.push_back({serverClock->mark(), drawnAt, tickAt, image5});
+        } else if (tickAt >= 0) {
+            tickToPaint.push_back(drawnAt - tickAt);
+            paintCost.push_back(drawnAt - watchPtr->paintStartMs);
+            dispatch.push_back(watchPtr->paintStartMs - tickAt);
+        }
+    };
+    // Once a play has ended, when the server carried out each drawing.
+    const auto serverTimes = [&] {
+        if (!serverClock)
+            return;
+        const std::vector<double> times = serverClock->times();
+        for (const Drawing& drawing : std::exchange(drawings, {})) {
+            const double shown = times[drawing.mark];
+            if (drawing.tickAt >= 0) {
+                tickToPaint.push_back(shown - drawing.tickAt);
+                tickToSent.push_back(drawing.sentAt - drawing.tickAt);
+            }
+            if (drawing.image5 >= 0)
+                shownAt[std::size_t(drawing.image5)] = shown - clickedAt;
+        }
+    };
+    PaintWatch watch(engine.window(), [&](const QRegion&) {
+        if (!onServer)
+            frameDrawn(monotonicMs());
+    });
+    QObject::connect(engine.window(), &forms::qt::FormWindow::picturesDrawn, [&] {
+        ++serverDraws;
+        frameDrawn(monotonicMs());
     });
     watchPtr = &watch;
     watch.onTick = [&] { ticked = true; };
@@ -294,6 +437,7 @@ void frameTiming(int rounds)
         engine.button("Command5")->click();
         while (form.Timer5.enabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        serverTimes();
 
         // Step 5's timer is the one that ticked 78 times.
         for (const auto& [timer, times] : watch.ticks)
@@ -314,21 +458,30 @@ void frameTiming(int rounds)
     std::printf("step 5 frame timing with steps 1 to 4 playing (%d plays): median |deviation| %.2f ms, "
                 "worst %.2f ms, drift %.4f ms per frame\n",
                 rounds, median(deviations), worst, slope);
-    std::printf("tick to painted frame: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (%zu paints)\n",
+    std::printf("views drawn %s\n", onServer ? "on the X server" : "by Qt's backing store");
+    std::printf("tick to frame on screen: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (%zu frames)\n",
                 median(tickToPaint), percentile(tickToPaint, 0.99),
                 *std::max_element(tickToPaint.begin(), tickToPaint.end()), tickToPaint.size());
-    std::printf("of which: from the tick to the paint's start, median %.2f ms; painting, median %.2f ms, "
-                "99th percentile %.2f ms\n",
-                median(dispatch), median(paintCost), percentile(paintCost, 0.99));
+    if (onServer)
+        std::printf("of which: from the tick to the drawing sent to the server, median %.2f ms, 99th percentile "
+                    "%.2f ms\n",
+                    median(tickToSent), percentile(tickToSent, 0.99));
+    if (onServer)
+        std::printf("frame timing and tick to frame on screen count from when the X server has carried out the "
+                    "drawing, as its answer to a question sent after it tells\n");
+    else
+        std::printf("of which: from the tick to the paint's start, median %.2f ms; painting, median %.2f ms, "
+                    "99th percentile %.2f ms\n",
+                    median(dispatch), median(paintCost), percentile(paintCost, 0.99));
 
     // Idle: all steps have ended.
-    const int wakeUpsBefore = watch.wakeUps, paintsBefore = watch.paints;
+    const int wakeUpsBefore = watch.wakeUps, paintsBefore = watch.paints + serverDraws;
     QElapsedTimer idle;
     idle.start();
     while (idle.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     std::printf("idle for 2 s after playing: %d timer wake-ups, %d paints\n", watch.wakeUps - wakeUpsBefore,
-                watch.paints - paintsBefore);
+                watch.paints + serverDraws - paintsBefore);
 }
 
 // What one tick repaints.
@@ -337,22 +490,29 @@ void tickRegion()
     forms::qt::QtEngine engine;
     frmTulvicka form;
     forms::load(engine, frmTulvicka::description, form);
-    QRegion painted;
+    QRegion painted, drawn;
     PaintWatch watch(engine.window(), [&](const QRegion& region) { painted += region; });
+    QObject::connect(engine.window(), &forms::qt::FormWindow::picturesDrawn,
+                     [&](const QRegion& region) { drawn += region; });
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     engine.button("Command3")->click();
     QCoreApplication::processEvents();
-    painted = QRegion();
+    painted = drawn = QRegion();
     const int before = int(form.Counter3);
     while (int(form.Counter3) < before + 3)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
-    const QRect bounds = painted.boundingRect();
-    std::printf("three ticks of step 3 repainted %d,%d %dx%d of the client area (picture area 0,40 483x296)\n",
-                bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    const auto describe = [](const QRegion& region) {
+        const QRect r = region.boundingRect();
+        return region.isEmpty() ? QString("nothing")
+                                : QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    std::printf("three ticks of step 3: the window repainted %s, the views were drawn on the X server at %s of the "
+                "client area (step 3's frames 0,40 483x296)\n",
+                qPrintable(describe(painted)), qPrintable(describe(drawn)));
 }
 
 } // namespace

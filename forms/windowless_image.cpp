@@ -18,7 +18,9 @@ void WindowlessImage::setVisible(bool visible)
         return;
     visible_ = visible;
     invalidate(rect_);
-    if (!visible)
+    if (visible)
+        wasShown();
+    else
         wasHidden();
 }
 

@@ -30,6 +30,7 @@ public:
 
 protected:
     virtual void invalidate(const PixelRect& rect) = 0;
+    virtual void wasShown() {}
     virtual void wasHidden() {}
 
 private:

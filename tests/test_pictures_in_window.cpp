@@ -131,9 +131,9 @@ void PicturesInWindow::windowIcon()
              file.convertToFormat(QImage::Format_ARGB32));
 }
 
-// The frames stay compressed but for those on screen, the next frame of
-// each, which is decoded before its tick comes, and the first frame that each
-// step not on screen would show.
+// The frames stay compressed but for those on screen, the frame that each
+// step shows next, which is decoded before its tick comes, and the first
+// frame that each step not on screen would show.
 void PicturesInWindow::decodedOnlyOnScreenOrNext()
 {
     QtWindow w;
@@ -151,7 +151,13 @@ void PicturesInWindow::decodedOnlyOnScreenOrNext()
     w.form.Image3(1).setVisible(false);
     w.form.Image3(2).setVisible(true);
     QTRY_COMPARE(decoded(), (QStringList{"Image5(1)", "Image4(1)", "Image3(3)", "Image3(2)", "Image2(1)", "Image1(1)"}));
+    // Hidden by another step's button while its timer runs on, the step
+    // next shows the frame after the one it showed last.
     w.form.Image3(2).setVisible(false);
+    QTRY_COMPARE(decoded(), (QStringList{"Image5(1)", "Image4(1)", "Image3(3)", "Image3(1)", "Image2(1)", "Image1(1)"}));
+    // A step hidden at its last frame has no frame to show next.
+    w.form.Image3(14).setVisible(true);
+    w.form.Image3(14).setVisible(false);
     QTRY_COMPARE(decoded(), (QStringList{"Image5(1)"} + firstFrames));
 }
 

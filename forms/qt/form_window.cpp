@@ -76,58 +76,153 @@ ImageViewItem& FormWindow::addImage(const ControlDescription& description)
 // Views stack in stored order, each in front of those stored before it, so
 // where frames of two steps stand together, the step of lower number is in
 // front: step 1 before step 2, and so down to step 5.
+//
+// Front to back: a view that its picture covers whole hides what lies behind
+// it, which is then not drawn at all. Returns what no view covers.
+template <class Draw>
+QRegion FormWindow::drawViews(QRegion region, Draw draw)
+{
+    for (const auto& image : images_ | std::views::reverse) {
+        if (!image->isVisible() || !region.intersects(image->rect()))
+            continue;
+        draw(*image, region & image->rect());
+        if (image->coversItsRect())
+            region -= image->rect();
+    }
+    return region;
+}
+
 void FormWindow::paintEvent(QPaintEvent* event)
 {
-    // Front to back: a view that its picture covers whole hides what lies
-    // behind it, which is then not painted at all.
     QPainter painter(this);
     QRegion uncovered = event->region();
-    for (const auto& image : images_ | std::views::reverse) {
-        if (!image->isVisible() || !uncovered.intersects(image->rect()))
-            continue;
-        painter.setClipRegion(uncovered & image->rect());
-        image->paint(painter);
-        if (image->coversItsRect())
-            uncovered -= image->rect();
-    }
+    if (pictureArea_)
+        uncovered -= pictureArea_->rect();
+    else
+        uncovered = drawViews(uncovered, [&](ImageViewItem& image, const QRegion& part) {
+            painter.setClipRegion(part);
+            image.paint(painter);
+        });
     painter.setClipRegion(uncovered);
     painter.fillRect(uncovered.boundingRect(), palette().color(QPalette::Window));
+    decodeAheadLater();
+}
 
-    // Once the frames on screen are painted, the next frame of each is
-    // decoded, so that a tick only shows it, and frames that went off screen
-    // give their pixels back.
+void FormWindow::drawOnServer(const QRegion& region)
+{
+    X11PictureArea& area = *pictureArea_;
+    const QRegion uncovered =
+        drawViews(region, [&area](ImageViewItem& image, const QRegion& part) { image.drawOn(area, part); });
+    area.fill(uncovered, palette().color(QPalette::Window));
+}
+
+void FormWindow::updatePictures(const QRect& rect)
+{
+    if (pictureArea_) {
+        pictureArea_->include(rect & this->rect());
+        pictureArea_->update(rect);
+    } else {
+        update(rect);
+    }
+}
+
+// Once the frames on screen are drawn, the next frame of each is decoded, so
+// that a tick only shows it, and frames that went off screen give their
+// pixels back.
+void FormWindow::decodeAheadLater()
+{
     if (!decodeAheadPending_ && picturesToDecodeOrRelease()) {
         decodeAheadPending_ = true;
         QTimer::singleShot(0, this, &FormWindow::decodeAhead);
     }
 }
 
+// The area takes in every view's place in the client area, as the views
+// stand when the window is first shown; it is used only where it meets
+// none of the window's other controls, which stand in front of the views.
+void FormWindow::createPictureArea()
+{
+    QRect area;
+    for (const auto& image : images_)
+        area |= image->rect() & rect();
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->geometry().intersects(area))
+            return;
+    pictureArea_ = X11PictureArea::create(*this, area, [this](const QRegion& region) { drawOnServer(region); });
+    if (!pictureArea_)
+        return;
+    pictureArea_->setDrawn([this](const QRegion& region) {
+        Q_EMIT picturesDrawn(region);
+        decodeAheadLater();
+    });
+    for (const auto& image : images_)
+        image->setServerArea(pictureArea_.get());
+}
+
+void FormWindow::viewShown(const ImageViewItem& image)
+{
+    lastShown_[image.name()] = image.index();
+}
+
 // A view's picture is held decoded while the view is on screen, and ahead of
-// need: the frame after one on screen, which a playing step shows next, ready
-// to draw; and, in a sequence with nothing on screen, its frame 1, the first
-// that a step shows when it starts, compact.
+// need, ready to draw: the frame after the one that its sequence showed last,
+// which a playing step shows next, even while another step's button has
+// hidden the sequence and its timer runs on. In a sequence with nothing on
+// screen, frame 1, the first that a step shows when it starts, is held too,
+// compact where it is held here.
 ImageViewItem::Holding FormWindow::wantedHolding(const ImageViewItem& image) const
 {
     using enum ImageViewItem::Holding;
-    if (image.isVisible() || (image.previous() && image.previous()->isVisible()))
+    const ImageViewItem* previous = image.previous();
+    const auto last = lastShown_.find(image.name());
+    if (image.isVisible()
+        || (previous && (previous->isVisible() || (last != lastShown_.end() && last->second == previous->index()))))
         return ReadyToDraw;
     if (image.index() != 1)
         return Nothing;
     const auto& array = arrays_.at(image.name());
     const bool sequenceOnScreen = std::ranges::any_of(array, [](const auto& entry) { return entry.second->isVisible(); });
-    return sequenceOnScreen ? Nothing : Compact;
+    if (sequenceOnScreen)
+        return Nothing;
+    // On the X server a frame is held only ready to draw; what a tick then
+    // sends is a copy request alone.
+    return pictureArea_ ? ReadyToDraw : Compact;
 }
 
 bool FormWindow::picturesToDecodeOrRelease() const
 {
-    return std::ranges::any_of(images_, [this](const auto& image) { return wantedHolding(*image) != image->holding(); });
+    return std::ranges::any_of(images_, [this](const auto& image) {
+        const ImageViewItem::Holding wanted = wantedHolding(*image);
+        return wanted != image->holding() && (wanted == ImageViewItem::Holding::Nothing || wanted != image->awaited());
+    });
 }
 
+// Pictures are released at once and prepared on the decoder's thread; what
+// is prepared is taken only if the view still wants it.
 void FormWindow::decodeAhead()
 {
+    using enum ImageViewItem::Holding;
     decodeAheadPending_ = false;
-    for (const auto& image : images_)
-        image->hold(wantedHolding(*image));
+    for (const auto& image : images_) {
+        const ImageViewItem::Holding wanted = wantedHolding(*image);
+        if (wanted == image->holding())
+            continue;
+        if (wanted == Nothing) {
+            image->hold(Nothing);
+            continue;
+        }
+        if (wanted == image->awaited())
+            continue;
+        image->await(wanted);
+        decoder_.prepare([this, view = image.get(), wanted, preparation = image->preparation(wanted)] {
+            return [this, view, wanted, prepared = preparation()] {
+                view->await(Nothing);
+                if (wantedHolding(*view) == wanted && view->holding() != wanted)
+                    view->take(wanted, prepared);
+                decodeAheadLater();
+            };
+        });
+    }
 }
 
 void FormWindow::decodeVisible()
@@ -151,6 +246,8 @@ void FormWindow::showEvent(QShowEvent* event)
         skipTaskbar(*this);
     if (centre_ && !event->spontaneous())
         centreOnScreen(frameExtents(*this).value_or(QMargins()));
+    if (!event->spontaneous() && !pictureArea_)
+        createPictureArea();
     QWidget::showEvent(event);
 }
 

@@ -1,8 +1,11 @@
 // The window of a form: a fixed top-level widget that paints its windowless
-// image views itself and holds the buttons as child widgets.
+// image views itself and holds the buttons as child widgets. On an X11
+// display the views are drawn on the server, in a picture area of their own.
 #pragma once
 
 #include "image_view.h"
+#include "picture_decoder.h"
+#include "x11_picture_area.h"
 
 #include "forms/description.h"
 
@@ -31,7 +34,19 @@ public:
     // The image view that shows at a point of the client area, or null.
     const ImageViewItem* imageAt(QPoint point) const;
 
+    // Marks a rectangle of the views for repainting.
+    void updatePictures(const QRect& rect);
+    void viewShown(const ImageViewItem& image);
+    // Whether the views are drawn on the X server, and where.
+    bool drawsPicturesOnServer() const { return pictureArea_ != nullptr; }
+    QRect serverPictureArea() const { return pictureArea_ ? pictureArea_->rect() : QRect(); }
+    std::size_t serverPictureBytes() const { return pictureArea_ ? pictureArea_->heldBytes() : 0; }
+
     bool showsInTaskbar() const { return showInTaskbar_; }
+
+Q_SIGNALS:
+    // The views in a region have been drawn on the X server.
+    void picturesDrawn(const QRegion& region);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,12 +54,20 @@ protected:
 
 private:
     void centreOnScreen(const QMargins& frame);
+    void createPictureArea();
+    template <class Draw>
+    QRegion drawViews(QRegion region, Draw draw);
+    void drawOnServer(const QRegion& region);
+    void decodeAheadLater();
     ImageViewItem::Holding wantedHolding(const ImageViewItem& image) const;
     bool picturesToDecodeOrRelease() const;
     void decodeAhead();
 
     std::vector<std::unique_ptr<ImageViewItem>> images_;
     std::map<std::string_view, std::map<int, ImageViewItem*>> arrays_;
+    std::map<std::string_view, int> lastShown_; // by control array, the index shown last
+    std::unique_ptr<X11PictureArea> pictureArea_;
+    PictureDecoder decoder_{*this};
     bool decodeAheadPending_ = false;
     bool showInTaskbar_;
     bool centre_;

@@ -1,13 +1,14 @@
 #include "image_view.h"
 
+#include "form_window.h"
 #include "pictures.h"
+#include "x11_picture_area.h"
 
 #include <QPainter>
-#include <QWidget>
 
 namespace forms::qt {
 
-ImageViewItem::ImageViewItem(QWidget& window, const ControlDescription& description)
+ImageViewItem::ImageViewItem(FormWindow& window, const ControlDescription& description)
     : WindowlessImage(description)
     , window_(window)
 {
@@ -15,36 +16,82 @@ ImageViewItem::ImageViewItem(QWidget& window, const ControlDescription& descript
 
 void ImageViewItem::invalidate(const PixelRect& rect)
 {
-    window_.update(rect.left, rect.top, rect.width, rect.height);
+    window_.updatePictures(QRect(rect.left, rect.top, rect.width, rect.height));
 }
 
 void ImageViewItem::hold(Holding holding)
 {
-    if (holding == holding_)
-        return;
-    if (holding == Holding::Nothing)
-        picture_ = QImage();
-    else if (picture_.isNull())
-        picture_ = loadPicture(picturePath());
-    if (holding == Holding::Compact)
-        picture_ = compactPicture(std::move(picture_));
-    if (holding == Holding::ReadyToDraw)
-        picture_ = readyToDraw(std::move(picture_));
+    if (holding != holding_)
+        take(holding, holding == Holding::Nothing ? Prepared() : preparation(holding)());
+}
+
+void ImageViewItem::wasShown()
+{
+    window_.viewShown(*this);
+}
+
+// A picture held on the server has no pixels here to come back to, so it is
+// prepared again from the stored picture.
+std::function<ImageViewItem::Prepared()> ImageViewItem::preparation(Holding holding) const
+{
+    const bool onServer = holding == Holding::ReadyToDraw && serverArea_;
+    return [held = picture_, path = picturePath(), holding, onServer] {
+        QImage picture = held.isNull() ? loadPicture(path) : held;
+        if (holding == Holding::Compact)
+            return Prepared{compactPicture(std::move(picture)), nullptr};
+        picture = readyToDraw(std::move(picture));
+        if (onServer)
+            return Prepared{QImage(), SharedPixels::copyOf(picture)};
+        return Prepared{std::move(picture), nullptr};
+    };
+}
+
+// A picture held on the server is known here by its size alone.
+void ImageViewItem::take(Holding holding, Prepared prepared)
+{
+    picture_ = QImage();
+    if (serverPicture_)
+        serverArea_->release(std::exchange(serverPicture_, 0));
+    size_ = prepared.picture.size();
+    opaque_ = !prepared.picture.hasAlphaChannel();
+    if (prepared.onServer && serverArea_) {
+        size_ = QSize(prepared.onServer->width(), prepared.onServer->height());
+        opaque_ = true;
+        serverPicture_ = serverArea_->hold(*prepared.onServer);
+    } else if (holding != Holding::Nothing) {
+        picture_ = std::move(prepared.picture);
+    }
     holding_ = holding;
+}
+
+void ImageViewItem::setServerArea(X11PictureArea* area)
+{
+    const Holding held = holding_;
+    hold(Holding::Nothing);
+    serverArea_ = area;
+    hold(held);
 }
 
 bool ImageViewItem::coversItsRect() const
 {
-    return !picture_.isNull() && !picture_.hasAlphaChannel() && picture_.width() >= pixelRect().width
-           && picture_.height() >= pixelRect().height;
+    return holding_ != Holding::Nothing && opaque_ && size_.width() >= pixelRect().width
+           && size_.height() >= pixelRect().height;
 }
 
 void ImageViewItem::paint(QPainter& painter)
 {
-    if (holding_ == Holding::Nothing)
+    if (holding_ != Holding::ReadyToDraw)
         hold(Holding::ReadyToDraw);
     if (!picture_.isNull())
         painter.drawImage(rect().topLeft(), picture_, QRect(QPoint(0, 0), rect().size()));
+}
+
+void ImageViewItem::drawOn(X11PictureArea& area, const QRegion& region)
+{
+    if (holding_ != Holding::ReadyToDraw)
+        hold(Holding::ReadyToDraw);
+    if (serverPicture_)
+        area.copy(serverPicture_, rect().topLeft(), region & QRect(rect().topLeft(), size_));
 }
 
 } // namespace forms::qt

@@ -7,14 +7,21 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+
 class QPainter;
-class QWidget;
 
 namespace forms::qt {
 
+class FormWindow;
+class SharedPixels;
+class X11PictureArea;
+
 class ImageViewItem final : public WindowlessImage {
 public:
-    ImageViewItem(QWidget& window, const ControlDescription& description);
+    ImageViewItem(FormWindow& window, const ControlDescription& description);
 
     QRect rect() const
     {
@@ -29,24 +36,46 @@ public:
 
     // The stored picture stays compressed in the program file; a view holds it
     // decoded only while it is on screen or about to be: ready to draw, or,
-    // while it may wait long, compact.
+    // while it may wait long, compact. Where the window draws its picture
+    // area on the X server, a picture ready to draw is held there.
     enum class Holding { Nothing, Compact, ReadyToDraw };
     Holding holding() const { return holding_; }
     bool holdsPicture() const { return holding_ != Holding::Nothing; }
     void hold(Holding holding);
+    void setServerArea(X11PictureArea* area);
 
-    // Draws the picture 1:1, its top-left corner on the view's.
+    // Bringing the picture to a holding in two parts: the preparation, work
+    // that may run on another thread, and taking its result.
+    struct Prepared {
+        QImage picture;                         // to hold here
+        std::shared_ptr<SharedPixels> onServer; // or to hold on the server
+    };
+    std::function<Prepared()> preparation(Holding holding) const;
+    void take(Holding holding, Prepared prepared);
+    // The holding whose preparation is under way, or Nothing.
+    Holding awaited() const { return awaited_; }
+    void await(Holding holding) { awaited_ = holding; }
+
+    // Draws the picture 1:1, its top-left corner on the view's, where it
+    // meets a region.
     void paint(QPainter& painter);
-    // Whether the last paint covered the whole view with opaque pixels.
+    void drawOn(X11PictureArea& area, const QRegion& region);
+    // Whether the last drawing covered the whole view with opaque pixels.
     bool coversItsRect() const;
 
 protected:
     void invalidate(const PixelRect& rect) override;
+    void wasShown() override;
 
 private:
-    QWidget& window_;
+    FormWindow& window_;
+    X11PictureArea* serverArea_ = nullptr;
     QImage picture_;
+    std::uint32_t serverPicture_ = 0;
+    QSize size_;
+    bool opaque_ = false;
     Holding holding_ = Holding::Nothing;
+    Holding awaited_ = Holding::Nothing;
     const ImageViewItem* previous_ = nullptr;
 };
 

@@ -102,8 +102,8 @@ struct JpegDecoder {
 
 QImage readJpeg(const QByteArray& file)
 {
-    // Pictures are decoded on the window's one thread, so one decoder serves.
-    static JpegDecoder decoder;
+    // One decoder for each thread that decodes pictures.
+    thread_local JpegDecoder decoder;
     if (!decoder.handle || file.isEmpty())
         return {};
     auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(file.constData()));

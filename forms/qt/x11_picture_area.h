@@ -1,0 +1,110 @@
+// The picture area of a window on an X11 display, drawn straight into a
+// window of its own on the server from frames that the server holds as
+// pixmaps. Showing the next frame is then a few copy requests that wait for
+// no answer, where Qt's backing store first makes a round trip to the server
+// before it repaints a region that it last sent through shared memory.
+//
+// A frame's pixels go to the server in shared memory that the server maps as
+// the pixmap itself: they are copied once, on whatever thread prepares them,
+// and the window's thread only names them to the server.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QColor>
+#include <QObject>
+#include <QRect>
+#include <QRegion>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct xcb_connection_t;
+class QImage;
+class QWidget;
+
+namespace forms::qt {
+
+// Pixels of a 32-bit RGB picture in memory that the X server can map.
+class SharedPixels {
+public:
+    // Made on any thread; null where the memory cannot be had.
+    static std::shared_ptr<SharedPixels> copyOf(const QImage& picture);
+    ~SharedPixels();
+    SharedPixels(const SharedPixels&) = delete;
+    SharedPixels& operator=(const SharedPixels&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The descriptor of the memory, which the server takes over.
+    int release() { return std::exchange(descriptor_, -1); }
+
+private:
+    SharedPixels() = default;
+    int descriptor_ = -1;
+    int width_ = 0, height_ = 0;
+};
+
+class X11PictureArea final : public QObject, public QAbstractNativeEventFilter {
+public:
+    // Draws a region of the picture area, in the client area's coordinates,
+    // with copy() and fill(); the area sends it all to the server at once.
+    using DrawRegion = std::function<void(const QRegion&)>;
+
+    // An area over a rectangle of a top-level window's client area, or null
+    // where the window is not on an X11 display, the display's pixels are not
+    // laid out as a 32-bit RGB picture's, or the server cannot map pixmaps
+    // from this process's memory (a display on another machine).
+    static std::unique_ptr<X11PictureArea> create(QWidget& window, const QRect& rect, DrawRegion draw);
+    ~X11PictureArea() override;
+
+    QRect rect() const { return rect_; }
+    // Grows the area to take in a rectangle of the client area.
+    void include(const QRect& rect);
+
+    // Marks a region for drawing; what is marked in one pass of the event
+    // loop is drawn together on the next.
+    void update(const QRegion& region);
+
+    // A picture held on the server for drawing, and its release; the area
+    // frees what is still held when it goes.
+    std::uint32_t hold(SharedPixels& pixels);
+    void release(std::uint32_t picture);
+    // The bytes of the pictures held on the server.
+    std::size_t heldBytes() const;
+
+    // For the drawing callback: a held picture whose top-left corner stands
+    // at a point of the client area, drawn where it meets a region; and a
+    // region filled with a colour.
+    void copy(std::uint32_t picture, QPoint topLeft, const QRegion& region);
+    void fill(const QRegion& region, const QColor& colour);
+
+    // Called after each drawing has been sent to the server.
+    void setDrawn(std::function<void(const QRegion&)> drawn) { drawn_ = std::move(drawn); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    X11PictureArea(xcb_connection_t* connection, const QRect& rect, DrawRegion draw);
+    void drawPending();
+
+    xcb_connection_t* connection_;
+    QRect rect_;
+    DrawRegion draw_;
+    std::function<void(const QRegion&)> drawn_;
+    std::uint32_t window_ = 0;
+    std::uint32_t copyContext_ = 0;
+    std::uint32_t fillContext_ = 0;
+    std::uint8_t depth_ = 0;
+    struct Held {
+        std::uint32_t pixmap, segment;
+        std::size_t bytes;
+    };
+    std::vector<Held> pictures_;
+    QRegion pending_;
+    bool drawPosted_ = false;
+};
+
+} // namespace forms::qt

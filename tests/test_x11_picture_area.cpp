@@ -1,0 +1,276 @@
+// The picture area on a real X server, where the window draws its views in a
+// window of their own from frames held by the server: what the screen shows
+// there, after changes, after exposure and while a step plays, read back from
+// the server itself; and that no request of it fails. Run under Xvfb by
+// tests/x11/on_xvfb.sh.
+#include "support/qt_window.h"
+
+#include "forms/qt/pictures.h"
+
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+xcb_connection_t* connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// A failed request comes back from the server as an error, which Qt reports
+// among its debug messages.
+QStringList serverErrors;
+QtMessageHandler otherMessages = nullptr;
+
+void noteServerErrors(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains("XCB error"))
+        serverErrors << message;
+    else if (type != QtDebugMsg)
+        otherMessages(type, context, message);
+}
+
+// Waits until the server has carried out every request sent so far.
+void serverDone()
+{
+    std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+}
+
+// What the server shows in a rectangle of a window's client area, child
+// windows included.
+QImage onScreen(const QWidget& window, const QRect& rect)
+{
+    serverDone();
+    const auto cookie = xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(window.winId()),
+                                      std::int16_t(rect.x()), std::int16_t(rect.y()), std::uint16_t(rect.width()),
+                                      std::uint16_t(rect.height()), ~0u);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(connection(), cookie, nullptr);
+    if (!reply)
+        return {};
+    const QImage image = QImage(xcb_get_image_data(reply), rect.width(), rect.height(), QImage::Format_RGB32).copy();
+    std::free(reply);
+    return image;
+}
+
+// What the picture area should show: the background, then each view on
+// screen from its stored picture, those stored later in front.
+QImage expected(const forms::qt::QtEngine& engine, const QRect& area)
+{
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (const auto& view : engine.window()->images())
+        if (view->isVisible())
+            painter.drawImage(view->rect().topLeft() - area.topLeft(),
+                              forms::qt::loadPicture(view->picturePath()).convertToFormat(QImage::Format_RGB32));
+    return image;
+}
+
+// The first pixel where two images differ, or nothing.
+QString firstDifference(const QImage& shown, const QImage& wanted)
+{
+    if (shown.size() != wanted.size())
+        return QString("size %1x%2, wanted %3x%4")
+            .arg(shown.width())
+            .arg(shown.height())
+            .arg(wanted.width())
+            .arg(wanted.height());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xffffff) != (wanted.pixel(x, y) & 0xffffff))
+                return QString("at %1,%2: %3, wanted %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.pixel(x, y) & 0xffffff, 6, 16, QChar('0'))
+                    .arg(wanted.pixel(x, y) & 0xffffff, 6, 16, QChar('0'));
+    return {};
+}
+
+// The window's description with every timer ticking each millisecond.
+struct FastTimers {
+    FastTimers()
+        : controls(frmTulvicka::description.controls.begin(), frmTulvicka::description.controls.end())
+    {
+        for (auto& control : controls)
+            if (control.kind == forms::ControlKind::Timer)
+                control.intervalMs = 1;
+        description.controls = controls;
+    }
+    std::vector<forms::ControlDescription> controls;
+    forms::FormDescription description = frmTulvicka::description;
+};
+
+struct ShownWindow {
+    explicit ShownWindow(const forms::FormDescription& description = frmTulvicka::description)
+    {
+        forms::load(engine, description, form);
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QVERIFY(window()->drawsPicturesOnServer());
+    }
+    forms::qt::QtEngine engine;
+    frmTulvicka form;
+    forms::qt::FormWindow* window() const { return engine.window(); }
+    // Waits for what is marked to be drawn; then compares the screen.
+    QString differenceOnScreen()
+    {
+        QCoreApplication::processEvents();
+        const QRect area = window()->serverPictureArea();
+        return firstDifference(onScreen(*window(), area), expected(engine, area));
+    }
+};
+
+} // namespace
+
+class X11PictureArea : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void area();
+    void viewsOnScreen_data();
+    void viewsOnScreen();
+    void redrawnWhenUncovered();
+    void stepPlayedOnScreen();
+    void framesHeldOnServerStayBounded();
+};
+
+void X11PictureArea::initTestCase()
+{
+    QLoggingCategory::setFilterRules("qt.qpa.xcb.debug=true");
+    otherMessages = qInstallMessageHandler(noteServerErrors);
+}
+
+void X11PictureArea::init()
+{
+    serverErrors.clear();
+}
+
+void X11PictureArea::cleanup()
+{
+    serverDone();
+    QCoreApplication::processEvents();
+    QVERIFY2(serverErrors.isEmpty(), qPrintable(serverErrors.join('\n')));
+}
+
+// The views' places in the client area, step 2's frames moved right and cut
+// off at the window's edge; the buttons below stay outside it.
+void X11PictureArea::area()
+{
+    ShownWindow w;
+    QCOMPARE(w.window()->serverPictureArea(), QRect(0, 40, 491, 296));
+    for (const forms::qt::PictureButton* button : w.engine.buttons())
+        QVERIFY(!button->geometry().intersects(w.window()->serverPictureArea()));
+}
+
+void X11PictureArea::viewsOnScreen_data()
+{
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("the opening picture") << QStringList{} << QStringList{};
+    QTest::newRow("nothing") << QStringList{} << QStringList{"Image5(77)"};
+    QTest::newRow("a frame of step 3") << QStringList{"Image3(5)"} << QStringList{"Image5(77)"};
+    QTest::newRow("step 2, moved right") << QStringList{"Image2(4)"} << QStringList{"Image5(77)"};
+    QTest::newRow("step 1 in front of step 4") << QStringList{"Image4(7)", "Image1(2)"} << QStringList{"Image5(77)"};
+    QTest::newRow("step 2 in front of step 5") << QStringList{"Image2(12)"} << QStringList{};
+}
+
+void X11PictureArea::viewsOnScreen()
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    ShownWindow w;
+    const auto view = [&w](const QString& name) -> forms::ImageView& {
+        const int open = int(name.indexOf('('));
+        const QByteArray array = name.left(open).toLatin1();
+        return *w.engine.image(std::string_view(array.constData(), std::size_t(array.size())),
+                               name.mid(open + 1).chopped(1).toInt());
+    };
+    for (const QString& name : hidden)
+        view(name).setVisible(false);
+    for (const QString& name : shown)
+        view(name).setVisible(true);
+    const QString difference = w.differenceOnScreen();
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Another window over the picture area and gone again: the server asks the
+// area to draw what it uncovers.
+void X11PictureArea::redrawnWhenUncovered()
+{
+    ShownWindow w;
+    QWidget cover;
+    cover.setWindowFlags(Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+    cover.setPalette(QPalette(Qt::red));
+    cover.setAutoFillBackground(true);
+    cover.setGeometry(QRect(w.window()->mapToGlobal(QPoint(20, 60)), QSize(300, 200)));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    serverDone();
+    QVERIFY(!w.differenceOnScreen().isEmpty());
+
+    QSignalSpy drawn(w.window(), &forms::qt::FormWindow::picturesDrawn);
+    cover.hide();
+    QVERIFY(drawn.wait(2000));
+    const QString difference = w.differenceOnScreen();
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Step 3 played on its own timer: each tick's frame reaches the screen, and
+// the step ends on its last frame.
+void X11PictureArea::stepPlayedOnScreen()
+{
+    ShownWindow w;
+    QSignalSpy drawn(w.window(), &forms::qt::FormWindow::picturesDrawn);
+    w.engine.button("Command3")->click();
+    QList<int> framesSeen;
+    for (qsizetype draws = 0;; draws = drawn.count()) {
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > draws || !w.form.Timer3.enabled(), 2000);
+        if (drawn.count() == draws)
+            break;
+        const QString difference = w.differenceOnScreen();
+        QVERIFY2(difference.isEmpty(), qPrintable(QString("frame %1: %2").arg(int(w.form.Counter3)).arg(difference)));
+        framesSeen << w.form.Counter3;
+    }
+    QCOMPARE(int(w.form.Counter3), 15);
+    QCOMPARE(testing::visibleViews(w.engine), QStringList{"Image3(14)"});
+    QVERIFY2(framesSeen.contains(1) && framesSeen.contains(14), qPrintable(QString::number(framesSeen.size())));
+}
+
+// Frames go to the server as they come on screen or are about to, and are
+// freed as they go off it: what the server holds stays the same however
+// often the steps play.
+void X11PictureArea::framesHeldOnServerStayBounded()
+{
+    const FastTimers fast;
+    ShownWindow w(fast.description);
+    const auto playAllSteps = [&w] {
+        const forms::Timer* timers[] = {&w.form.Timer1, &w.form.Timer2, &w.form.Timer3, &w.form.Timer4, &w.form.Timer5};
+        for (const char* button : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
+            w.engine.button(button)->click();
+            while (timers[button[7] - '1']->enabled())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+    };
+    // Step 5's last frame on screen, and frame 1 of each other step.
+    const std::size_t held = 5 * std::size_t(483 * 296 * 4);
+    playAllSteps();
+    QTRY_COMPARE(w.window()->serverPictureBytes(), held);
+    for (int play = 0; play < 3; ++play)
+        playAllSteps();
+    QTRY_COMPARE(w.window()->serverPictureBytes(), held);
+    const QString difference = w.differenceOnScreen();
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+QTEST_MAIN(X11PictureArea)
+#include "test_x11_picture_area.moc"

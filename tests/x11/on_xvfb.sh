@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs a test program on a display of its own: a fresh Xvfb, no window
+# manager. tests/x11/on_xvfb.sh <program> [arguments...]
+set -euo pipefail
+work=$(mktemp -d)
+server=
+cleanup() {
+    [[ -n $server ]] && kill "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+mkdir -m 700 "$work/runtime"
+DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$@"
