@@ -59,6 +59,7 @@ void QtEngine::showWindow()
     if (!order.empty())
         order.front()->setFocus();
     window_->show();
+    window_->createPictureArea();
     window_->decodeVisible();
 }
 

@@ -142,6 +142,8 @@ void FormWindow::decodeAheadLater()
 // none of the window's other controls, which stand in front of the views.
 void FormWindow::createPictureArea()
 {
+    if (pictureArea_)
+        return;
     QRect area;
     for (const auto& image : images_)
         area |= image->rect() & rect();
@@ -246,8 +248,6 @@ void FormWindow::showEvent(QShowEvent* event)
         skipTaskbar(*this);
     if (centre_ && !event->spontaneous())
         centreOnScreen(frameExtents(*this).value_or(QMargins()));
-    if (!event->spontaneous() && !pictureArea_)
-        createPictureArea();
     QWidget::showEvent(event);
 }
 

@@ -27,8 +27,10 @@ public:
     ImageViewItem& addImage(const ControlDescription& description);
     const std::vector<std::unique_ptr<ImageViewItem>>& images() const { return images_; }
 
-    // Decodes the pictures of the views on screen; called as the window is
-    // mapped, while the window manager frames it.
+    // On an X11 display, gives the views a picture area of their own on the
+    // server; then decodes the pictures of the views on screen. Called once
+    // the window has asked to be mapped, while the window manager frames it.
+    void createPictureArea();
     void decodeVisible();
 
     // The image view that shows at a point of the client area, or null.
@@ -54,7 +56,6 @@ protected:
 
 private:
     void centreOnScreen(const QMargins& frame);
-    void createPictureArea();
     template <class Draw>
     QRegion drawViews(QRegion region, Draw draw);
     void drawOnServer(const QRegion& region);

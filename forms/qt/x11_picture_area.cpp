@@ -267,7 +267,8 @@ void X11PictureArea::fill(const QRegion& region, const QColor& colour)
     xcb_poly_fill_rectangle(connection_, window_, fillContext_, std::uint32_t(rects.size()), rects.data());
 }
 
-// Exposures of the area's window are drawn like any other change.
+// What the server uncovers is drawn as soon as it has told all of it, ahead
+// of the rest of the window's first paint.
 bool X11PictureArea::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
 {
     if (eventType != "xcb_generic_event_t")
@@ -279,6 +280,8 @@ bool X11PictureArea::nativeEventFilter(const QByteArray& eventType, void* messag
     if (expose->window != window_)
         return false;
     update(QRect(rect_.x() + expose->x, rect_.y() + expose->y, expose->width, expose->height));
+    if (expose->count == 0)
+        drawPending();
     return true;
 }
 
