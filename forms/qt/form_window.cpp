@@ -64,12 +64,7 @@ FormWindow::~FormWindow() = default;
 ImageViewItem& FormWindow::addImage(const ControlDescription& description)
 {
     ImageViewItem& image = *images_.emplace_back(std::make_unique<ImageViewItem>(*this, description));
-    auto& array = arrays_[image.name()];
-    array[image.index()] = &image;
-    if (auto before = array.find(image.index() - 1); before != array.end())
-        image.setPrevious(before->second);
-    if (auto after = array.find(image.index() + 1); after != array.end())
-        after->second->setPrevious(&image);
+    framesAhead_.add(image);
     return image;
 }
 
@@ -163,32 +158,16 @@ void FormWindow::createPictureArea()
 
 void FormWindow::viewShown(const ImageViewItem& image)
 {
-    lastShown_[image.name()] = image.index();
+    framesAhead_.shown(image);
 }
 
-// A view's picture is held decoded while the view is on screen, and ahead of
-// need, ready to draw: the frame after the one that its sequence showed last,
-// which a playing step shows next, even while another step's button has
-// hidden the sequence and its timer runs on. In a sequence with nothing on
-// screen, frame 1, the first that a step shows when it starts, is held too,
-// compact where it is held here.
+// A first frame waits compact where it is held here; on the X server a frame
+// is held only ready to draw, so that what a tick sends is a copy request
+// alone.
 ImageViewItem::Holding FormWindow::wantedHolding(const ImageViewItem& image) const
 {
     using enum ImageViewItem::Holding;
-    const ImageViewItem* previous = image.previous();
-    const auto last = lastShown_.find(image.name());
-    if (image.isVisible()
-        || (previous && (previous->isVisible() || (last != lastShown_.end() && last->second == previous->index()))))
-        return ReadyToDraw;
-    if (image.index() != 1)
-        return Nothing;
-    const auto& array = arrays_.at(image.name());
-    const bool sequenceOnScreen = std::ranges::any_of(array, [](const auto& entry) { return entry.second->isVisible(); });
-    if (sequenceOnScreen)
-        return Nothing;
-    // On the X server a frame is held only ready to draw; what a tick then
-    // sends is a copy request alone.
-    return pictureArea_ ? ReadyToDraw : Compact;
+    return framesAhead_.wanted(image, pictureArea_ ? ReadyToDraw : Compact);
 }
 
 bool FormWindow::picturesToDecodeOrRelease() const

@@ -8,10 +8,10 @@
 #include "x11_picture_area.h"
 
 #include "forms/description.h"
+#include "forms/frames_ahead.h"
 
 #include <QWidget>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -65,8 +65,7 @@ private:
     void decodeAhead();
 
     std::vector<std::unique_ptr<ImageViewItem>> images_;
-    std::map<std::string_view, std::map<int, ImageViewItem*>> arrays_;
-    std::map<std::string_view, int> lastShown_; // by control array, the index shown last
+    FramesAhead framesAhead_;
     std::unique_ptr<X11PictureArea> pictureArea_;
     PictureDecoder decoder_{*this};
     bool decodeAheadPending_ = false;

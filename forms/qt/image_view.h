@@ -2,6 +2,7 @@
 // like the other views on the picture area.
 #pragma once
 
+#include "forms/frames_ahead.h"
 #include "forms/windowless_image.h"
 
 #include <QImage>
@@ -29,16 +30,9 @@ public:
         return {r.left, r.top, r.width, r.height};
     }
 
-    // The view of the preceding index in the same control array: while it is
-    // on screen, this is the frame that a playing step shows next.
-    const ImageViewItem* previous() const { return previous_; }
-    void setPrevious(const ImageViewItem* previous) { previous_ = previous; }
-
-    // The stored picture stays compressed in the program file; a view holds it
-    // decoded only while it is on screen or about to be: ready to draw, or,
-    // while it may wait long, compact. Where the window draws its picture
-    // area on the X server, a picture ready to draw is held there.
-    enum class Holding { Nothing, Compact, ReadyToDraw };
+    // Where the window draws its picture area on the X server, a picture
+    // ready to draw is held there.
+    using Holding = FramesAhead::Holding;
     Holding holding() const { return holding_; }
     bool holdsPicture() const { return holding_ != Holding::Nothing; }
     void hold(Holding holding);
@@ -76,7 +70,6 @@ private:
     bool opaque_ = false;
     Holding holding_ = Holding::Nothing;
     Holding awaited_ = Holding::Nothing;
-    const ImageViewItem* previous_ = nullptr;
 };
 
 } // namespace forms::qt
