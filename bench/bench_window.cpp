@@ -354,12 +354,49 @@ void memory(const QString& self, int plays, double bareMb)
                 serverPeak, serverAfter10, serverAfterAll, plays);
 }
 
-// Step 5 played on the real clock, three times, while steps 1 to 4 play too:
-// when each of its frames is painted, against k x 100 ms after the click;
-// and, for every tick, how long from its delivery until its frame is painted.
-void frameTiming(int rounds)
+// Frame k of step 5 on screen against k x 100 ms after the click, over
+// several plays: the median and worst deviation, and the drift, as the slope
+// of the deviation over k.
+struct FrameTimes {
+    std::vector<double> deviations;
+    double worst = 0, sumK = 0, sumD = 0, sumKK = 0, sumKD = 0;
+    int samples = 0;
+
+    void add(const std::vector<double>& shownAt)
+    {
+        for (int k = 1; k <= 77; ++k) {
+            const double deviation = shownAt[std::size_t(k)] - 100.0 * k;
+            deviations.push_back(std::abs(deviation));
+            worst = std::max(worst, std::abs(deviation));
+            sumK += k, sumD += deviation, sumKK += double(k) * k, sumKD += k * deviation;
+            ++samples;
+        }
+    }
+    void print(const char* when) const
+    {
+        const double slope = (samples * sumKD - sumK * sumD) / (samples * sumKK - sumK * sumK);
+        std::printf("  frame k of step 5 %s, against k x 100 ms after the click: median |deviation| %.2f ms, worst "
+                    "%.2f ms, drift %.4f ms per frame\n",
+                    when, median(deviations), worst, slope);
+    }
+};
+
+void printSpread(const char* what, const std::vector<double>& values)
 {
-    forms::qt::QtEngine engine;
+    std::printf("  %s: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (%zu ticks)\n", what, median(values),
+                percentile(values, 0.99), values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()),
+                values.size());
+}
+
+// Step 5 played on the real clock, three times, while steps 1 to 4 play too:
+// when each of its frames reaches the screen, and, for every tick, how long
+// from its delivery until its frame does. Drawn by Qt's backing store, a
+// frame counts as on screen when its paint ends; drawn on the X server, once
+// the drawing has been sent, and again once the server answers a question
+// sent after it, which is later by the answer's own way back.
+void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
+{
+    forms::qt::QtEngine engine(drawing);
     frmTulvicka form;
     forms::load(engine, frmTulvicka::description, form);
     QElapsedTimer settle;
@@ -367,19 +404,16 @@ void frameTiming(int rounds)
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
-    // A frame is on screen once the window has painted it or, where the
-    // views are drawn on the X server, once the server has carried out the
-    // drawing.
     const bool onServer = engine.window()->drawsPicturesOnServer();
     std::unique_ptr<ServerClock> serverClock = onServer ? std::make_unique<ServerClock>() : nullptr;
     struct Drawing {
         std::size_t mark;
-        double sentAt, tickAt; // the tick's time, or below zero
-        int image5;            // the frame of step 5 that it first showed, or below zero
+        double tickAt; // the tick's time, or below zero
+        int image5;    // the frame of step 5 that it first showed, or below zero
     };
     std::vector<Drawing> drawings;
-    std::vector<double> shownAt;
-    std::vector<double> tickToPaint, paintCost, dispatch, tickToSent;
+    std::vector<double> shownAt, answeredAt;
+    std::vector<double> tickToDrawn, tickToAnswer, paintCost, dispatch;
     const auto& views = engine.window()->images();
     double clickedAt = 0;
     bool ticked = false;
@@ -391,27 +425,25 @@ void frameTiming(int rounds)
         for (const auto& view : views)
             if (view->name() == "Image5" && view->isVisible() && shownAt[std::size_t(view->index())] < 0)
                 shownAt[std::size_t(image5 = view->index())] = drawnAt - clickedAt;
+        if (tickAt >= 0)
+            tickToDrawn.push_back(drawnAt - tickAt);
         if (onServer) {
-            drawings.push_back({serverClock->mark(), drawnAt, tickAt, image5});
+            drawings.push_back({serverClock->mark(), tickAt, image5});
         } else if (tickAt >= 0) {
-            tickToPaint.push_back(drawnAt - tickAt);
             paintCost.push_back(drawnAt - watchPtr->paintStartMs);
             dispatch.push_back(watchPtr->paintStartMs - tickAt);
         }
     };
-    // Once a play has ended, when the server carried out each drawing.
-    const auto serverTimes = [&] {
+    // Once a play has ended, when the server answered after each drawing.
+    const auto serverAnswers = [&] {
         if (!serverClock)
             return;
         const std::vector<double> times = serverClock->times();
         for (const Drawing& drawing : std::exchange(drawings, {})) {
-            const double shown = times[drawing.mark];
-            if (drawing.tickAt >= 0) {
-                tickToPaint.push_back(shown - drawing.tickAt);
-                tickToSent.push_back(drawing.sentAt - drawing.tickAt);
-            }
+            if (drawing.tickAt >= 0)
+                tickToAnswer.push_back(times[drawing.mark] - drawing.tickAt);
             if (drawing.image5 >= 0)
-                shownAt[std::size_t(drawing.image5)] = shown - clickedAt;
+                answeredAt[std::size_t(drawing.image5)] = times[drawing.mark] - clickedAt;
         }
     };
     PaintWatch watch(engine.window(), [&](const QRegion&) {
@@ -425,11 +457,11 @@ void frameTiming(int rounds)
     watchPtr = &watch;
     watch.onTick = [&] { ticked = true; };
 
-    std::vector<double> lateness, deviations;
-    double worst = 0, sumK = 0, sumD = 0, sumKK = 0, sumKD = 0;
-    int samples = 0;
+    std::vector<double> lateness;
+    FrameTimes drawn, answered;
     for (int round = 0; round < rounds; ++round) {
         shownAt.assign(78, -1);
+        answeredAt.assign(78, -1);
         watch.ticks.clear();
         for (const char* other : {"Command1", "Command2", "Command3", "Command4"})
             engine.button(other)->click();
@@ -437,42 +469,33 @@ void frameTiming(int rounds)
         engine.button("Command5")->click();
         while (form.Timer5.enabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        serverTimes();
+        serverAnswers();
 
         // Step 5's timer is the one that ticked 78 times.
         for (const auto& [timer, times] : watch.ticks)
             if (times.size() == 78)
                 for (std::size_t k = 1; k <= times.size(); ++k)
                     lateness.push_back(times[k - 1] - clickedAt - 100.0 * double(k));
-        for (int k = 1; k <= 77; ++k) {
-            const double deviation = shownAt[std::size_t(k)] - 100.0 * k;
-            deviations.push_back(std::abs(deviation));
-            worst = std::max(worst, std::abs(deviation));
-            sumK += k, sumD += deviation, sumKK += double(k) * k, sumKD += k * deviation;
-            ++samples;
-        }
+        drawn.add(shownAt);
+        if (onServer)
+            answered.add(answeredAt);
     }
-    const double slope = (samples * sumKD - sumK * sumD) / (samples * sumKK - sumK * sumK);
-    std::printf("step 5's ticks after k x 100 ms: median %.2f ms, worst %.2f ms\n", median(lateness),
+    std::printf("views drawn %s; step 5 played %d times while steps 1 to 4 play too:\n",
+                onServer ? "on the X server" : "by Qt's backing store", rounds);
+    std::printf("  step 5's ticks after k x 100 ms: median %.2f ms, worst %.2f ms\n", median(lateness),
                 lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end()));
-    std::printf("step 5 frame timing with steps 1 to 4 playing (%d plays): median |deviation| %.2f ms, "
-                "worst %.2f ms, drift %.4f ms per frame\n",
-                rounds, median(deviations), worst, slope);
-    std::printf("views drawn %s\n", onServer ? "on the X server" : "by Qt's backing store");
-    std::printf("tick to frame on screen: median %.2f ms, 99th percentile %.2f ms, worst %.2f ms (%zu frames)\n",
-                median(tickToPaint), percentile(tickToPaint, 0.99),
-                *std::max_element(tickToPaint.begin(), tickToPaint.end()), tickToPaint.size());
-    if (onServer)
-        std::printf("of which: from the tick to the drawing sent to the server, median %.2f ms, 99th percentile "
-                    "%.2f ms\n",
-                    median(tickToSent), percentile(tickToSent, 0.99));
-    if (onServer)
-        std::printf("frame timing and tick to frame on screen count from when the X server has carried out the "
-                    "drawing, as its answer to a question sent after it tells\n");
-    else
-        std::printf("of which: from the tick to the paint's start, median %.2f ms; painting, median %.2f ms, "
+    if (onServer) {
+        drawn.print("sent to the server");
+        answered.print("answered by the server");
+        printSpread("tick to its frame sent to the server", tickToDrawn);
+        printSpread("tick to the server's answer after its frame", tickToAnswer);
+    } else {
+        drawn.print("painted");
+        printSpread("tick to its frame painted", tickToDrawn);
+        std::printf("  of which: from the tick to the paint's start, median %.2f ms; painting, median %.2f ms, "
                     "99th percentile %.2f ms\n",
                     median(dispatch), median(paintCost), percentile(paintCost, 0.99));
+    }
 
     // Idle: all steps have ended.
     const int wakeUpsBefore = watch.wakeUps, paintsBefore = watch.paints + serverDraws;
@@ -480,7 +503,7 @@ void frameTiming(int rounds)
     idle.start();
     while (idle.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    std::printf("idle for 2 s after playing: %d timer wake-ups, %d paints\n", watch.wakeUps - wakeUpsBefore,
+    std::printf("  idle for 2 s after playing: %d timer wake-ups, %d paints\n", watch.wakeUps - wakeUpsBefore,
                 watch.paints + serverDraws - paintsBefore);
 }
 
@@ -536,7 +559,9 @@ int main(int argc, char* argv[])
     memory(self, plays, bareMb);
 
     QApplication application(argc, argv);
-    frameTiming(3);
+    // Qt's backing store first, for comparison.
+    frameTiming(3, forms::qt::QtEngine::PictureDrawing::BackingStore);
+    frameTiming(3, forms::qt::QtEngine::PictureDrawing::OnServerWherePossible);
     tickRegion();
     return 0;
 }

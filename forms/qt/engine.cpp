@@ -8,7 +8,10 @@
 
 namespace forms::qt {
 
-QtEngine::QtEngine() = default;
+QtEngine::QtEngine(PictureDrawing drawing)
+    : drawing_(drawing)
+{
+}
 
 // Timers go first, so that none can tick into a window that is being torn
 // down.
@@ -59,7 +62,8 @@ void QtEngine::showWindow()
     if (!order.empty())
         order.front()->setFocus();
     window_->show();
-    window_->createPictureArea();
+    if (drawing_ == PictureDrawing::OnServerWherePossible)
+        window_->createPictureArea();
     window_->decodeVisible();
 }
 

@@ -14,7 +14,10 @@ namespace forms::qt {
 
 class QtEngine final : public Engine {
 public:
-    QtEngine();
+    // Where the views are drawn: on an X11 display, on the server where it
+    // can hold their pictures; or always by Qt's backing store.
+    enum class PictureDrawing { OnServerWherePossible, BackingStore };
+    explicit QtEngine(PictureDrawing drawing = PictureDrawing::OnServerWherePossible);
     ~QtEngine() override;
 
     void createWindow(const FormDescription& description) override;
@@ -31,6 +34,7 @@ public:
     ImageViewItem* image(std::string_view name, int index) const;
 
 private:
+    PictureDrawing drawing_;
     std::unique_ptr<FormWindow> window_;
     std::vector<PictureButton*> buttons_; // children of the window
     std::vector<std::unique_ptr<TimerItem>> timers_;
