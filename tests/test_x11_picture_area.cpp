@@ -142,6 +142,7 @@ private slots:
     void redrawnWhenUncovered();
     void stepPlayedOnScreen();
     void framesHeldOnServerStayBounded();
+    void scaledWindowDrawnByQt();
 };
 
 void X11PictureArea::initTestCase()
@@ -270,6 +271,29 @@ void X11PictureArea::framesHeldOnServerStayBounded()
     QTRY_COMPARE(w.window()->serverPictureBytes(), held);
     const QString difference = w.differenceOnScreen();
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Where Qt scales the window (its own scale factor, a screen of more dots
+// per inch), the window's pixels are not the server's: Qt draws the views.
+// Run with QT_SCALE_FACTOR=2 by its own ctest entry.
+void X11PictureArea::scaledWindowDrawnByQt()
+{
+    testing::QtWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.engine.window()));
+    if (w.engine.window()->devicePixelRatio() == 1.0)
+        QSKIP("the window is not scaled");
+    QVERIFY(!w.engine.window()->drawsPicturesOnServer());
+    // The opening picture, each of its pixels drawn as a square of the
+    // scale's side.
+    const QImage painted = w.engine.window()->grab().toImage();
+    const QImage opening = forms::qt::loadPicture("frames/Image5/77.jpg");
+    const int scale = int(w.engine.window()->devicePixelRatio());
+    QCOMPARE(painted.size(), QSize(491, 491) * scale);
+    int differing = 0;
+    for (int y = 0; y < opening.height(); y += 4)
+        for (int x = 0; x < opening.width(); x += 4)
+            differing += qGray(painted.pixel(x * scale, (40 + y) * scale)) != qGray(opening.pixel(x, y));
+    QCOMPARE(differing, 0);
 }
 
 QTEST_MAIN(X11PictureArea)

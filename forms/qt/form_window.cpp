@@ -134,10 +134,12 @@ void FormWindow::decodeAheadLater()
 
 // The area takes in every view's place in the client area, as the views
 // stand when the window is first shown; it is used only where it meets
-// none of the window's other controls, which stand in front of the views.
+// none of the window's other controls, which stand in front of the views,
+// and where a pixel of the window is a pixel of the screen: a window that Qt
+// scales is drawn by Qt alone.
 void FormWindow::createPictureArea()
 {
-    if (pictureArea_)
+    if (pictureArea_ || devicePixelRatio() != 1.0)
         return;
     QRect area;
     for (const auto& image : images_)
