@@ -20,8 +20,6 @@ void WindowlessImage::setVisible(bool visible)
     invalidate(rect_);
     if (visible)
         wasShown();
-    else
-        wasHidden();
 }
 
 void WindowlessImage::setLeft(float twips)

@@ -31,7 +31,6 @@ public:
 protected:
     virtual void invalidate(const PixelRect& rect) = 0;
     virtual void wasShown() {}
-    virtual void wasHidden() {}
 
 private:
     std::string_view name_;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr wchar_t windowClass[] = L"FormsWindow";
 constexpr UINT_PTR modalLoopTimer = 1;
+constexpr UINT decodeAheadMessage = WM_APP + 1;
 constexpr int firstButtonId = 1000; // clear of IDOK and IDCANCEL, which Enter and Escape send
 
 struct Styles {
@@ -123,7 +124,10 @@ FormWindow::~FormWindow()
 
 ImageViewItem& FormWindow::addImage(const ControlDescription& description)
 {
-    return *images_.emplace_back(std::make_unique<ImageViewItem>(handle_, pictures_, description));
+    ImageViewItem& image =
+        *images_.emplace_back(std::make_unique<ImageViewItem>(handle_, pictures_, framesAhead_, description));
+    framesAhead_.add(image);
+    return image;
 }
 
 PictureButton& FormWindow::addButton(const ControlDescription& description, std::function<void()> onClick)
@@ -184,6 +188,10 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 1; // painting covers every pixel
     case WM_PAINT:
         paint();
+        decodeAheadLater();
+        return 0;
+    case decodeAheadMessage:
+        decodeAhead();
         return 0;
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
@@ -260,11 +268,43 @@ void FormWindow::paint()
         for (const auto& image : images_) {
             RECT overlap;
             const RECT area = image->rect();
-            if (image->isVisible() && IntersectRect(&overlap, &area, &paint.rcPaint))
-                image->paint(offscreen.dc());
+            if (!image->isVisible() || !IntersectRect(&overlap, &area, &paint.rcPaint))
+                continue;
+            // Decoded as it is drawn, late: a frame that a tick shows should
+            // have been decoded ahead.
+            if (image->holding() == ImageViewItem::Holding::Nothing)
+                ++framesDecodedWhilePainting_;
+            image->paint(offscreen.dc());
         }
     }
     EndPaint(handle_, &paint);
+}
+
+// There is no compact form of a picture here: a first frame that waits for
+// its step is held decoded, ready to draw, like the frames on screen.
+ImageViewItem::Holding FormWindow::wantedHolding(const ImageViewItem& image) const
+{
+    return framesAhead_.wanted(image, ImageViewItem::Holding::ReadyToDraw);
+}
+
+// Once the frames on screen are drawn, the next frame of each is decoded and
+// frames that went off screen give their pixels back, in a message of its
+// own, so that a tick only shows a frame decoded before it. The loops that
+// Windows runs while the user moves the window or opens its menu dispatch
+// posted messages too.
+void FormWindow::decodeAheadLater()
+{
+    if (decodeAheadPending_)
+        return;
+    if (std::ranges::any_of(images_, [this](const auto& image) { return wantedHolding(*image) != image->holding(); }))
+        decodeAheadPending_ = PostMessageW(handle_, decodeAheadMessage, 0, 0) != 0;
+}
+
+void FormWindow::decodeAhead()
+{
+    decodeAheadPending_ = false;
+    for (const auto& image : images_)
+        image->hold(wantedHolding(*image));
 }
 
 } // namespace forms::win32

@@ -7,6 +7,7 @@
 #include "pictures.h"
 
 #include "forms/description.h"
+#include "forms/frames_ahead.h"
 
 #include <windows.h>
 
@@ -40,10 +41,18 @@ public:
     // order.
     void show();
 
+    // The frames that a paint had to decode itself, not found decoded ahead:
+    // the window's first paint decodes the frames on screen, and after it
+    // a step that plays should need none.
+    int framesDecodedWhilePainting() const { return framesDecodedWhilePainting_; }
+
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
+    ImageViewItem::Holding wantedHolding(const ImageViewItem& image) const;
+    void decodeAheadLater();
+    void decodeAhead();
     PictureButton* button(HWND handle) const;
 
     const Pictures& pictures_;
@@ -53,7 +62,10 @@ private:
     HWND handle_ = nullptr;
     HICON icons_[2] = {};
     HWND focus_ = nullptr; // the button that holds the focus while the window is active
+    FramesAhead framesAhead_;
     std::vector<std::unique_ptr<ImageViewItem>> images_;
+    bool decodeAheadPending_ = false;
+    int framesDecodedWhilePainting_ = 0;
     std::vector<std::unique_ptr<PictureButton>> buttons_;
 };
 

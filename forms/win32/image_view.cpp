@@ -4,10 +4,12 @@
 
 namespace forms::win32 {
 
-ImageViewItem::ImageViewItem(HWND window, const Pictures& pictures, const ControlDescription& description)
+ImageViewItem::ImageViewItem(HWND window, const Pictures& pictures, FramesAhead& framesAhead,
+                             const ControlDescription& description)
     : WindowlessImage(description)
     , window_(window)
     , pictures_(pictures)
+    , framesAhead_(framesAhead)
 {
 }
 
@@ -17,18 +19,22 @@ void ImageViewItem::invalidate(const PixelRect& r)
     InvalidateRect(window_, &area, FALSE);
 }
 
-void ImageViewItem::wasHidden()
+void ImageViewItem::wasShown()
 {
-    picture_ = Picture();
-    pictureLoaded_ = false;
+    framesAhead_.shown(*this);
+}
+
+void ImageViewItem::hold(Holding holding)
+{
+    if (holding == holding_)
+        return;
+    picture_ = holding == Holding::Nothing ? Picture() : pictures_.load(picturePath());
+    holding_ = holding;
 }
 
 void ImageViewItem::paint(HDC dc)
 {
-    if (!pictureLoaded_) {
-        picture_ = pictures_.load(picturePath());
-        pictureLoaded_ = true;
-    }
+    hold(Holding::ReadyToDraw);
     const RECT area = rect();
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);

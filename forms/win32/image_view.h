@@ -4,6 +4,7 @@
 
 #include "pictures.h"
 
+#include "forms/frames_ahead.h"
 #include "forms/windowless_image.h"
 
 #include <windows.h>
@@ -12,7 +13,9 @@ namespace forms::win32 {
 
 class ImageViewItem final : public WindowlessImage {
 public:
-    ImageViewItem(HWND window, const Pictures& pictures, const ControlDescription& description);
+    // The view reports to framesAhead each time it is shown.
+    ImageViewItem(HWND window, const Pictures& pictures, FramesAhead& framesAhead,
+                  const ControlDescription& description);
 
     RECT rect() const
     {
@@ -20,22 +23,27 @@ public:
         return {r.left, r.top, r.left + r.width, r.top + r.height};
     }
 
+    // A decoded picture here is ready to draw; there is no compact form, so a
+    // view holds its picture ready to draw or not at all.
+    using Holding = FramesAhead::Holding;
+    Holding holding() const { return holding_; }
+    // Decodes the picture, in a few milliseconds, or gives its pixels back.
+    void hold(Holding holding);
+
     // Draws the picture 1:1, its top-left corner on the view's, clipped to the
-    // view. The picture is decoded when the view is drawn and held while it
-    // stays shown, so only the frames on screen take memory.
+    // view; a view that holds nothing is decoded first.
     void paint(HDC dc);
 
 protected:
     void invalidate(const PixelRect& rect) override;
-    // A hidden view gives its decoded pixels back; shown again, it decodes
-    // its picture anew when it is painted, in a few milliseconds.
-    void wasHidden() override;
+    void wasShown() override;
 
 private:
     HWND window_;
     const Pictures& pictures_;
+    FramesAhead& framesAhead_;
     Picture picture_;
-    bool pictureLoaded_ = false;
+    Holding holding_ = Holding::Nothing;
 };
 
 } // namespace forms::win32

@@ -11,7 +11,10 @@
 #       the window as Windows reports it, through the probe, against the
 #       expected report
 #   under_wine.sh step    <work> <build>
-#       step 5 played by its own timers to its end, through the probe
+#       step 5 played by its own timers to its end, through the probe: alone,
+#       with step 1 started halfway, and with the window menu open: no tick's
+#       paint decodes its frame, and at the end only the frames on screen and
+#       those that wait for their steps stay decoded
 #   under_wine.sh program <work> <build>
 #       the program file itself: its window shows the opening picture, a
 #       click on Command1 with the mouse plays step 1, Space on the focused
@@ -181,12 +184,31 @@ window)
     ;;
 step)
     start_display
-    report=$(probe play)
-    echo "$report"
-    grep -qx 'ticks: 78' <<< "$report" || fail "step 5 did not end after 78 ticks"
-    grep -qx 'step 5: counter 78, timer disabled, frames shown: 77' <<< "$report" \
-        || fail "step 5 did not end on its last frame"
-    grep -qx 'exit status: 0' <<< "$report" || fail "the window did not close cleanly"
+    # The probe's way of playing step 5, how many of its ticks came while the
+    # window menu was open, and the frames held decoded at its end in stored
+    # order: step 5's last frame and, after step 1 has played beside it, step
+    # 1's, both on screen, and frame 1 of each other step, which that step's
+    # first tick shows.
+    plays=(
+        "play|0|Image5(77) Image4(1) Image3(1) Image2(1) Image1(1)"
+        "play-beside|0|Image5(77) Image4(1) Image3(1) Image2(1) Image1(39)"
+        "play-in-menu|78|Image5(77) Image4(1) Image3(1) Image2(1) Image1(1)"
+    )
+    for play in "${plays[@]}"; do
+        IFS='|' read -r how in_menu held <<< "$play"
+        report=$(probe "$how")
+        echo "$report"
+        grep -qx 'ticks: 78' <<< "$report" || fail "step 5 did not end after 78 ticks"
+        grep -qx 'step 5: counter 78, timer disabled, frames shown: 77' <<< "$report" \
+            || fail "step 5 did not end on its last frame"
+        grep -qx "ticks with the window menu open: $in_menu" <<< "$report" \
+            || fail "not the ticks expected with the window menu open"
+        grep -qx 'frames decoded while painting, from the first tick on: 0' <<< "$report" \
+            || fail "a tick's paint decoded its frame: it was not decoded ahead"
+        grep -qxF "frames held decoded: $held" <<< "$report" \
+            || fail "after step 5, the frames held decoded are not those on screen and those next"
+        grep -qx 'exit status: 0' <<< "$report" || fail "the window did not close cleanly"
+    done
     ;;
 program)
     start_display

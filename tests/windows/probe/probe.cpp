@@ -6,7 +6,16 @@
 //                          place of step 2's frames, the opening picture as
 //                          drawn and the buttons
 //   tulvicka_probe play    clicks Command5, plays step 5 to its end and
-//                          reports its ticks and their cadence
+//                          reports its ticks and their cadence, the frames
+//                          that a paint had to decode and those held decoded
+//                          at the end
+//   tulvicka_probe play-beside
+//                          the same, with Command1 clicked after step 5's
+//                          tick 20: the click hides step 5's frame, which its
+//                          next tick shows again, and step 1 plays beside it
+//   tulvicka_probe play-in-menu
+//                          the same as play, with the window menu open, in
+//                          the loop that Windows runs for it, till step 5 ends
 //
 // Then it closes the window and exits with the engine's exit status.
 #include "app/frmTulvicka.h"
@@ -229,16 +238,35 @@ public:
     frmTulvicka window;
     std::vector<LONGLONG> ticks;
     LONGLONG clicked = 0;
+    std::vector<LONGLONG> paints; // from each tick to its frame painted
+    int decodedBeforeTicks = 0;
+    std::size_t command1After = 0; // the tick after which Command1 is clicked, if any
+    std::size_t ticksInMenu = 0;
 
 private:
+    // The paint that a tick asks for is done at once, so that it can be
+    // timed: the frame that the tick shows should be decoded already.
     void tick()
     {
-        LARGE_INTEGER now;
+        LARGE_INTEGER now, painted;
         QueryPerformanceCounter(&now);
+        if (ticks.empty())
+            decodedBeforeTicks = engine->window()->framesDecodedWhilePainting();
         ticks.push_back(now.QuadPart);
         window.Timer5_Timer();
-        if (!window.Timer5.enabled())
+        UpdateWindow(::window());
+        QueryPerformanceCounter(&painted);
+        paints.push_back(painted.QuadPart - now.QuadPart);
+        if (ticks.size() == command1After)
+            PostMessageW(engine->button("Command1")->handle(), BM_CLICK, 0, 0);
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof(thread);
+        if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE))
+            ++ticksInMenu;
+        if (!window.Timer5.enabled()) {
+            EndMenu(); // where one is open
             PostMessageW(::window(), WM_CLOSE, 0, 0);
+        }
     }
 };
 
@@ -251,6 +279,14 @@ void reportPlay(const TimedWindow& form)
             visible += (visible.empty() ? "" : " ") + std::to_string(i);
     std::printf("step 5: counter %d, timer %s, frames shown: %s\n", int(std::int16_t(form.window.Counter5)),
                 form.window.Timer5.enabled() ? "enabled" : "disabled", visible.c_str());
+    std::printf("frames decoded while painting, from the first tick on: %d\n",
+                engine->window()->framesDecodedWhilePainting() - form.decodedBeforeTicks);
+    std::string held;
+    for (const auto& image : engine->window()->images())
+        if (image->holding() != forms::win32::ImageViewItem::Holding::Nothing)
+            held += (held.empty() ? "" : " ") + std::string(image->name()) + "(" + std::to_string(image->index()) + ")";
+    std::printf("frames held decoded: %s\n", held.c_str());
+    std::printf("ticks with the window menu open: %zu\n", form.ticksInMenu);
     if (form.ticks.empty())
         return;
 
@@ -267,6 +303,10 @@ void reportPlay(const TimedWindow& form)
     std::printf("cadence: first tick %.1f ms after the click, then %.1f to %.1f ms apart; tick %zu at %.1f ms\n",
                 ms(form.ticks.front() - form.clicked), shortest, longest, form.ticks.size(),
                 ms(form.ticks.back() - form.clicked));
+    std::vector<LONGLONG> paints = form.paints;
+    std::ranges::sort(paints);
+    std::printf("from a tick to its frame painted: %.1f ms as a rule, %.1f ms at the longest\n",
+                ms(paints[paints.size() / 2]), ms(paints.back()));
 }
 
 } // namespace
@@ -276,8 +316,8 @@ int main(int argc, char** argv)
     // Lines end in \n alone, as on the system that reads them.
     _setmode(_fileno(stdout), _O_BINARY);
     const std::string_view mode = argc > 1 ? argv[1] : "";
-    if (mode != "window" && mode != "play") {
-        std::fprintf(stderr, "usage: tulvicka_probe window|play\n");
+    if (mode != "window" && mode != "play" && mode != "play-beside" && mode != "play-in-menu") {
+        std::fprintf(stderr, "usage: tulvicka_probe window|play|play-beside|play-in-menu\n");
         return 2;
     }
     Win32Engine probed("Tulvička");
@@ -293,12 +333,16 @@ int main(int argc, char** argv)
         LARGE_INTEGER now;
         QueryPerformanceCounter(&now);
         form.clicked = now.QuadPart;
+        if (mode == "play-beside")
+            form.command1After = 20;
         SendMessageW(probed.button("Command5")->handle(), BM_CLICK, 0, 0);
+        if (mode == "play-in-menu")
+            PostMessageW(window(), WM_SYSCOMMAND, SC_KEYMENU, ' '); // as Alt+Space opens it
         // Step 5 lasts 7.8 s; a probe whose step never ends stops after 30.
         SetTimer(nullptr, 0, 30'000, giveUp);
     }
     const int status = probed.exec();
-    if (mode == "play")
+    if (mode != "window")
         reportPlay(form);
     std::printf("exit status: %d\n", status);
     std::fflush(stdout);
