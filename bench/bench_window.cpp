@@ -57,61 +57,80 @@ xcb_connection_t* x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-// When the X server has carried out the requests sent before each mark: a
-// thread of its own waits for the server's answers, so that the window's
-// thread goes on as it would unwatched.
+// When the X server has carried out the requests that the window sent
+// before each mark. A mark is a change to a property of a window of the
+// clock's own, sent on the window's connection after its drawing; the server
+// tells the change, as it carries it out, to the clock's own connection,
+// where a thread of the clock's waits for nothing else. So the window's
+// thread goes on as it would unwatched, and the time is the server's, later
+// only by one wake-up.
 class ServerClock {
 public:
-    ServerClock() : connection_(x11Connection()), thread_([this] { run(); }) {}
+    ServerClock()
+        : window_(x11Connection())
+        , own_(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(own_)).data;
+        marked_ = xcb_generate_id(own_);
+        const std::uint32_t events[] = {XCB_EVENT_MASK_PROPERTY_CHANGE};
+        xcb_create_window(own_, XCB_COPY_FROM_PARENT, marked_, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, events);
+        std::free(xcb_get_input_focus_reply(own_, xcb_get_input_focus(own_), nullptr));
+        thread_ = std::thread([this] { run(); });
+    }
     ~ServerClock()
     {
         {
             std::lock_guard lock(mutex_);
             done_ = true;
         }
-        changed_.notify_all();
+        mark();
         thread_.join();
+        xcb_disconnect(own_);
     }
     std::size_t mark()
     {
-        const unsigned int sequence = xcb_get_input_focus(connection_).sequence;
-        xcb_flush(connection_);
-        std::lock_guard lock(mutex_);
-        marks_.push_back(sequence);
-        times_.push_back(-1);
-        changed_.notify_all();
-        return marks_.size() - 1;
+        std::size_t index = 0;
+        {
+            std::lock_guard lock(mutex_);
+            index = times_.size();
+            times_.push_back(-1);
+        }
+        xcb_change_property(window_, XCB_PROP_MODE_REPLACE, marked_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(window_);
+        return index;
     }
-    // The time of each mark, once all have been answered.
+    // The time of each mark, once all have been told.
     std::vector<double> times()
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return answered_ == marks_.size(); });
+        told_.wait(lock, [this] { return answered_ == times_.size(); });
         return times_;
     }
 
 private:
     void run()
     {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [this] { return done_ || answered_ < marks_.size(); });
-            if (answered_ == marks_.size())
-                return;
-            const xcb_get_input_focus_cookie_t cookie{marks_[answered_]};
-            lock.unlock();
-            std::free(xcb_get_input_focus_reply(connection_, cookie, nullptr));
+        while (xcb_generic_event_t* event = xcb_wait_for_event(own_)) {
+            const bool property = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            std::free(event);
+            if (!property)
+                continue;
             const double now = monotonicMs();
-            lock.lock();
-            times_[answered_++] = now;
-            changed_.notify_all();
+            std::lock_guard lock(mutex_);
+            if (answered_ < times_.size())
+                times_[answered_++] = now;
+            told_.notify_all();
+            if (done_ && answered_ == times_.size())
+                return;
         }
     }
 
-    xcb_connection_t* connection_;
+    xcb_connection_t* window_;
+    xcb_connection_t* own_;
+    xcb_window_t marked_ = 0;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<unsigned int> marks_;
+    std::condition_variable told_;
     std::vector<double> times_;
     std::size_t answered_ = 0;
     bool done_ = false;
@@ -392,8 +411,7 @@ void printSpread(const char* what, const std::vector<double>& values)
 // when each of its frames reaches the screen, and, for every tick, how long
 // from its delivery until its frame does. Drawn by Qt's backing store, a
 // frame counts as on screen when its paint ends; drawn on the X server, once
-// the drawing has been sent, and again once the server answers a question
-// sent after it, which is later by the answer's own way back.
+// the drawing has been sent, and again once the server has carried it out.
 void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
 {
     forms::qt::QtEngine engine(drawing);
@@ -412,8 +430,8 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
         int image5;    // the frame of step 5 that it first showed, or below zero
     };
     std::vector<Drawing> drawings;
-    std::vector<double> shownAt, answeredAt;
-    std::vector<double> tickToDrawn, tickToAnswer, paintCost, dispatch;
+    std::vector<double> shownAt, carriedOutAt;
+    std::vector<double> tickToDrawn, tickToCarriedOut, paintCost, dispatch;
     const auto& views = engine.window()->images();
     double clickedAt = 0;
     bool ticked = false;
@@ -434,16 +452,16 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
             dispatch.push_back(watchPtr->paintStartMs - tickAt);
         }
     };
-    // Once a play has ended, when the server answered after each drawing.
-    const auto serverAnswers = [&] {
+    // Once a play has ended, when the server carried out each drawing.
+    const auto serverTimes = [&] {
         if (!serverClock)
             return;
         const std::vector<double> times = serverClock->times();
         for (const Drawing& drawing : std::exchange(drawings, {})) {
             if (drawing.tickAt >= 0)
-                tickToAnswer.push_back(times[drawing.mark] - drawing.tickAt);
+                tickToCarriedOut.push_back(times[drawing.mark] - drawing.tickAt);
             if (drawing.image5 >= 0)
-                answeredAt[std::size_t(drawing.image5)] = times[drawing.mark] - clickedAt;
+                carriedOutAt[std::size_t(drawing.image5)] = times[drawing.mark] - clickedAt;
         }
     };
     PaintWatch watch(engine.window(), [&](const QRegion&) {
@@ -458,10 +476,10 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
     watch.onTick = [&] { ticked = true; };
 
     std::vector<double> lateness;
-    FrameTimes drawn, answered;
+    FrameTimes drawn, carriedOut;
     for (int round = 0; round < rounds; ++round) {
         shownAt.assign(78, -1);
-        answeredAt.assign(78, -1);
+        carriedOutAt.assign(78, -1);
         watch.ticks.clear();
         for (const char* other : {"Command1", "Command2", "Command3", "Command4"})
             engine.button(other)->click();
@@ -469,7 +487,7 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
         engine.button("Command5")->click();
         while (form.Timer5.enabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        serverAnswers();
+        serverTimes();
 
         // Step 5's timer is the one that ticked 78 times.
         for (const auto& [timer, times] : watch.ticks)
@@ -478,7 +496,7 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
                     lateness.push_back(times[k - 1] - clickedAt - 100.0 * double(k));
         drawn.add(shownAt);
         if (onServer)
-            answered.add(answeredAt);
+            carriedOut.add(carriedOutAt);
     }
     std::printf("views drawn %s; step 5 played %d times while steps 1 to 4 play too:\n",
                 onServer ? "on the X server" : "by Qt's backing store", rounds);
@@ -486,9 +504,27 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
                 lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end()));
     if (onServer) {
         drawn.print("sent to the server");
-        answered.print("answered by the server");
+        carriedOut.print("carried out by the server");
         printSpread("tick to its frame sent to the server", tickToDrawn);
-        printSpread("tick to the server's answer after its frame", tickToAnswer);
+        printSpread("tick to its frame carried out by the server", tickToCarriedOut);
+        // The mark's own way: a mark with nothing drawn before it, every
+        // 10 ms while the window idles.
+        std::vector<double> askedAt;
+        std::vector<std::size_t> marks;
+        for (int i = 0; i < 50; ++i) {
+            askedAt.push_back(monotonicMs());
+            marks.push_back(serverClock->mark());
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 10)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        const std::vector<double> times = serverClock->times();
+        std::vector<double> roundTrips;
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            roundTrips.push_back(times[marks[i]] - askedAt[i]);
+        std::printf("  a mark alone, while idle, told after: median %.2f ms, 99th percentile %.2f ms\n",
+                    median(roundTrips), percentile(roundTrips, 0.99));
     } else {
         drawn.print("painted");
         printSpread("tick to its frame painted", tickToDrawn);

@@ -60,10 +60,9 @@ bool takesImagesAsTheyStand(xcb_connection_t* connection, const xcb_screen_t& sc
     return false;
 }
 
-// Whether the server maps pixmaps straight from memory that this process
-// hands it: asked with a trial page, in one round trip with the question of
-// what the server can do.
-bool mapsSharedPixmaps(xcb_connection_t* connection)
+// Whether the server maps memory that this process hands it: asked with a
+// trial page, in one round trip with the question of what the server can do.
+bool mapsSharedMemory(xcb_connection_t* connection)
 {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
     if (!extension || !extension->present)
@@ -71,11 +70,10 @@ bool mapsSharedPixmaps(xcb_connection_t* connection)
     const auto version = xcb_shm_query_version(connection);
     const std::shared_ptr<SharedPixels> trial = SharedPixels::copyOf(QImage(1, 1, QImage::Format_RGB32));
     const std::uint32_t segment = xcb_generate_id(connection);
-    const auto attached = trial ? xcb_shm_attach_fd_checked(connection, segment, trial->release(), 0)
+    const auto attached = trial ? xcb_shm_attach_fd_checked(connection, segment, trial->release(), 1)
                                 : xcb_void_cookie_t{};
     xcb_shm_query_version_reply_t* reply = xcb_shm_query_version_reply(connection, version, nullptr);
-    const bool pixmaps = reply && reply->shared_pixmaps && reply->pixmap_format == XCB_IMAGE_FORMAT_Z_PIXMAP
-                         && (reply->major_version > 1 || reply->minor_version >= 2);
+    const bool descriptors = reply && (reply->major_version > 1 || reply->minor_version >= 2);
     std::free(reply);
     if (!trial)
         return false;
@@ -84,7 +82,7 @@ bool mapsSharedPixmaps(xcb_connection_t* connection)
     std::free(error);
     if (mapped)
         xcb_shm_detach(connection, segment);
-    return pixmaps && mapped;
+    return descriptors && mapped;
 }
 
 std::vector<xcb_rectangle_t> rectangles(const QRegion& region, QPoint origin)
@@ -142,7 +140,7 @@ std::unique_ptr<X11PictureArea> X11PictureArea::create(QWidget& window, const QR
         return nullptr;
     const auto parent = static_cast<xcb_window_t>(window.winId());
     const xcb_screen_t* screen = screenOf(connection, parent);
-    if (!screen || !takesImagesAsTheyStand(connection, *screen) || !mapsSharedPixmaps(connection))
+    if (!screen || !takesImagesAsTheyStand(connection, *screen) || !mapsSharedMemory(connection))
         return nullptr;
 
     std::unique_ptr<X11PictureArea> area(new X11PictureArea(connection, rect, std::move(draw)));
@@ -171,10 +169,8 @@ std::unique_ptr<X11PictureArea> X11PictureArea::create(QWidget& window, const QR
 X11PictureArea::~X11PictureArea()
 {
     QCoreApplication::instance()->removeNativeEventFilter(this);
-    for (const Held& picture : pictures_) {
+    for (const Held& picture : pictures_)
         xcb_free_pixmap(connection_, picture.pixmap);
-        xcb_shm_detach(connection_, picture.segment);
-    }
     xcb_free_gc(connection_, copyContext_);
     xcb_free_gc(connection_, fillContext_);
     xcb_destroy_window(connection_, window_);
@@ -221,13 +217,16 @@ std::uint32_t X11PictureArea::hold(SharedPixels& pixels)
     const int descriptor = pixels.release();
     if (descriptor < 0)
         return 0;
-    const Held held{xcb_generate_id(connection_), xcb_generate_id(connection_),
-                    std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4};
-    // Attached writable: the server makes no pixmap of memory that it may
-    // only read, as a pixmap is a drawable it could draw into.
-    xcb_shm_attach_fd(connection_, held.segment, descriptor, 0);
-    xcb_shm_create_pixmap(connection_, held.pixmap, window_, std::uint16_t(pixels.width()),
-                          std::uint16_t(pixels.height()), depth_, held.segment, 0);
+    // The server carries out requests in order: the memory is copied before
+    // it is let go.
+    const auto width = std::uint16_t(pixels.width()), height = std::uint16_t(pixels.height());
+    const std::uint32_t segment = xcb_generate_id(connection_);
+    const Held held{xcb_generate_id(connection_), std::size_t(width) * height * 4};
+    xcb_shm_attach_fd(connection_, segment, descriptor, 1);
+    xcb_create_pixmap(connection_, depth_, held.pixmap, window_, width, height);
+    xcb_shm_put_image(connection_, held.pixmap, copyContext_, width, height, 0, 0, width, height, 0, 0, depth_,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+    xcb_shm_detach(connection_, segment);
     pictures_.push_back(held);
     return held.pixmap;
 }
@@ -236,7 +235,6 @@ void X11PictureArea::release(std::uint32_t picture)
 {
     if (auto held = std::ranges::find(pictures_, picture, &Held::pixmap); held != pictures_.end()) {
         xcb_free_pixmap(connection_, held->pixmap);
-        xcb_shm_detach(connection_, held->segment);
         pictures_.erase(held);
     }
 }

@@ -4,9 +4,10 @@
 // no answer, where Qt's backing store first makes a round trip to the server
 // before it repaints a region that it last sent through shared memory.
 //
-// A frame's pixels go to the server in shared memory that the server maps as
-// the pixmap itself: they are copied once, on whatever thread prepares them,
-// and the window's thread only names them to the server.
+// A frame's pixels go to the server in shared memory, copied there on
+// whatever thread prepares them; the window's thread only names the memory
+// to the server, which copies it into a pixmap of its own and lets it go,
+// all ahead of the tick that shows the frame.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -55,8 +56,8 @@ public:
 
     // An area over a rectangle of a top-level window's client area, or null
     // where the window is not on an X11 display, the display's pixels are not
-    // laid out as a 32-bit RGB picture's, or the server cannot map pixmaps
-    // from this process's memory (a display on another machine).
+    // laid out as a 32-bit RGB picture's, or the server cannot map this
+    // process's memory (a display on another machine).
     static std::unique_ptr<X11PictureArea> create(QWidget& window, const QRect& rect, DrawRegion draw);
     ~X11PictureArea() override;
 
@@ -99,7 +100,7 @@ private:
     std::uint32_t fillContext_ = 0;
     std::uint8_t depth_ = 0;
     struct Held {
-        std::uint32_t pixmap, segment;
+        std::uint32_t pixmap;
         std::size_t bytes;
     };
     std::vector<Held> pictures_;
