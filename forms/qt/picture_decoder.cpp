@@ -1,14 +1,7 @@
 #include "picture_decoder.h"
 
-#include <sys/resource.h>
-
 namespace forms::qt {
 
-namespace {
-
-constexpr int backgroundNice = 10;
-
-} // namespace
 
 PictureDecoder::PictureDecoder(QObject& receiver)
     : receiver_(receiver)
@@ -39,12 +32,8 @@ void PictureDecoder::prepare(Work work)
     queued_.notify_one();
 }
 
-// The thread yields to every thread of ordinary priority, the window's own
-// and the window system's among them: a frame decoded ahead has a whole tick
-// to be ready in.
 void PictureDecoder::run(std::stop_token stop)
 {
-    setpriority(PRIO_PROCESS, 0, backgroundNice);
     for (;;) {
         Work work;
         {
