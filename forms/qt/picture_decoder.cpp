@@ -2,7 +2,6 @@
 
 namespace forms::qt {
 
-
 PictureDecoder::PictureDecoder(QObject& receiver)
     : receiver_(receiver)
 {
