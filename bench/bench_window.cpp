@@ -4,6 +4,7 @@
 // window manager: bench/run does). Prints figures; asserts nothing.
 #include "app/frmTulvicka.h"
 #include "forms/qt/engine.h"
+#include "forms/qt/x11_connection.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -51,12 +51,6 @@ long statusKb(const char* field)
     return -1;
 }
 
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 // When the X server has carried out the requests that the window sent
 // before each mark. A mark is a change to a property of a window of the
 // clock's own, sent on the window's connection after its drawing; the server
@@ -67,7 +61,7 @@ xcb_connection_t* x11Connection()
 class ServerClock {
 public:
     ServerClock()
-        : window_(x11Connection())
+        : window_(forms::qt::x11Connection())
         , own_(xcb_connect(nullptr, nullptr))
     {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(own_)).data;

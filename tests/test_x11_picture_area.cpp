@@ -6,13 +6,13 @@
 #include "support/qt_window.h"
 
 #include "forms/qt/pictures.h"
+#include "forms/qt/x11_connection.h"
 
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -20,10 +20,7 @@
 
 namespace {
 
-xcb_connection_t* connection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
+using forms::qt::x11Connection;
 
 // A failed request comes back from the server as an error, which Qt reports
 // among its debug messages.
@@ -41,7 +38,7 @@ void noteServerErrors(QtMsgType type, const QMessageLogContext& context, const Q
 // Waits until the server has carried out every request sent so far.
 void serverDone()
 {
-    std::free(xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr));
+    std::free(xcb_get_input_focus_reply(x11Connection(), xcb_get_input_focus(x11Connection()), nullptr));
 }
 
 // What the server shows in a rectangle of a window's client area, child
@@ -49,10 +46,10 @@ void serverDone()
 QImage onScreen(const QWidget& window, const QRect& rect)
 {
     serverDone();
-    const auto cookie = xcb_get_image(connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(window.winId()),
+    const auto cookie = xcb_get_image(x11Connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(window.winId()),
                                       std::int16_t(rect.x()), std::int16_t(rect.y()), std::uint16_t(rect.width()),
                                       std::uint16_t(rect.height()), ~0u);
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(connection(), cookie, nullptr);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(x11Connection(), cookie, nullptr);
     if (!reply)
         return {};
     const QImage image = QImage(xcb_get_image_data(reply), rect.width(), rect.height(), QImage::Format_RGB32).copy();

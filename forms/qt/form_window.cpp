@@ -105,10 +105,9 @@ void FormWindow::paintEvent(QPaintEvent* event)
 
 void FormWindow::drawOnServer(const QRegion& region)
 {
-    X11PictureArea& area = *pictureArea_;
     const QRegion uncovered =
-        drawViews(region, [&area](ImageViewItem& image, const QRegion& part) { image.drawOn(area, part); });
-    area.fill(uncovered, palette().color(QPalette::Window));
+        drawViews(region, [](ImageViewItem& image, const QRegion& part) { image.drawOnServer(part); });
+    pictureArea_->fill(uncovered, palette().color(QPalette::Window));
 }
 
 void FormWindow::updatePictures(const QRect& rect)
@@ -172,12 +171,16 @@ ImageViewItem::Holding FormWindow::wantedHolding(const ImageViewItem& image) con
     return framesAhead_.wanted(image, pictureArea_ ? ReadyToDraw : Compact);
 }
 
+// Whether a view holds its picture otherwise than it is wanted, with no
+// preparation of the wanted holding under way.
+bool FormWindow::toBeBrought(const ImageViewItem& image, ImageViewItem::Holding wanted)
+{
+    return wanted != image.holding() && (wanted == ImageViewItem::Holding::Nothing || wanted != image.awaited());
+}
+
 bool FormWindow::picturesToDecodeOrRelease() const
 {
-    return std::ranges::any_of(images_, [this](const auto& image) {
-        const ImageViewItem::Holding wanted = wantedHolding(*image);
-        return wanted != image->holding() && (wanted == ImageViewItem::Holding::Nothing || wanted != image->awaited());
-    });
+    return std::ranges::any_of(images_, [this](const auto& image) { return toBeBrought(*image, wantedHolding(*image)); });
 }
 
 // Pictures are released at once and prepared on the decoder's thread; what
@@ -188,14 +191,12 @@ void FormWindow::decodeAhead()
     decodeAheadPending_ = false;
     for (const auto& image : images_) {
         const ImageViewItem::Holding wanted = wantedHolding(*image);
-        if (wanted == image->holding())
+        if (!toBeBrought(*image, wanted))
             continue;
         if (wanted == Nothing) {
             image->hold(Nothing);
             continue;
         }
-        if (wanted == image->awaited())
-            continue;
         image->await(wanted);
         decoder_.prepare([this, view = image.get(), wanted, preparation = image->preparation(wanted)] {
             return [this, view, wanted, prepared = preparation()] {

@@ -61,6 +61,7 @@ private:
     void drawOnServer(const QRegion& region);
     void decodeAheadLater();
     ImageViewItem::Holding wantedHolding(const ImageViewItem& image) const;
+    static bool toBeBrought(const ImageViewItem& image, ImageViewItem::Holding wanted);
     bool picturesToDecodeOrRelease() const;
     void decodeAhead();
 

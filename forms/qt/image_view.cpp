@@ -80,18 +80,16 @@ bool ImageViewItem::coversItsRect() const
 
 void ImageViewItem::paint(QPainter& painter)
 {
-    if (holding_ != Holding::ReadyToDraw)
-        hold(Holding::ReadyToDraw);
+    hold(Holding::ReadyToDraw);
     if (!picture_.isNull())
         painter.drawImage(rect().topLeft(), picture_, QRect(QPoint(0, 0), rect().size()));
 }
 
-void ImageViewItem::drawOn(X11PictureArea& area, const QRegion& region)
+void ImageViewItem::drawOnServer(const QRegion& region)
 {
-    if (holding_ != Holding::ReadyToDraw)
-        hold(Holding::ReadyToDraw);
+    hold(Holding::ReadyToDraw);
     if (serverPicture_)
-        area.copy(serverPicture_, rect().topLeft(), region & QRect(rect().topLeft(), size_));
+        serverArea_->copy(serverPicture_, rect().topLeft(), region & QRect(rect().topLeft(), size_));
 }
 
 } // namespace forms::qt

@@ -53,7 +53,7 @@ public:
     // Draws the picture 1:1, its top-left corner on the view's, where it
     // meets a region.
     void paint(QPainter& painter);
-    void drawOn(X11PictureArea& area, const QRegion& region);
+    void drawOnServer(const QRegion& region);
     // Whether the last drawing covered the whole view with opaque pixels.
     bool coversItsRect() const;
 

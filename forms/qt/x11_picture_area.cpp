@@ -1,10 +1,10 @@
 #include "x11_picture_area.h"
 
+#include "x11_connection.h"
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
@@ -68,7 +68,9 @@ bool mapsSharedMemory(xcb_connection_t* connection)
     if (!extension || !extension->present)
         return false;
     const auto version = xcb_shm_query_version(connection);
-    const std::shared_ptr<SharedPixels> trial = SharedPixels::copyOf(QImage(1, 1, QImage::Format_RGB32));
+    QImage page(1, 1, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const std::shared_ptr<SharedPixels> trial = SharedPixels::copyOf(page);
     const std::uint32_t segment = xcb_generate_id(connection);
     const auto attached = trial ? xcb_shm_attach_fd_checked(connection, segment, trial->release(), 1)
                                 : xcb_void_cookie_t{};
@@ -96,8 +98,8 @@ std::vector<xcb_rectangle_t> rectangles(const QRegion& region, QPoint origin)
 
 } // namespace
 
-// The memory lives on in the server's pixmap once the server has mapped it;
-// this process keeps no mapping of its own.
+// The memory lives on while the server holds it; this process keeps no
+// mapping of its own.
 std::shared_ptr<SharedPixels> SharedPixels::copyOf(const QImage& picture)
 {
     if (picture.isNull() || picture.format() != QImage::Format_RGB32)
@@ -134,8 +136,7 @@ X11PictureArea::X11PictureArea(xcb_connection_t* connection, const QRect& rect, 
 
 std::unique_ptr<X11PictureArea> X11PictureArea::create(QWidget& window, const QRect& rect, DrawRegion draw)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (!connection || rect.isEmpty())
         return nullptr;
     const auto parent = static_cast<xcb_window_t>(window.winId());
@@ -277,7 +278,7 @@ bool X11PictureArea::nativeEventFilter(const QByteArray& eventType, void* messag
     const auto* expose = reinterpret_cast<const xcb_expose_event_t*>(event);
     if (expose->window != window_)
         return false;
-    update(QRect(rect_.x() + expose->x, rect_.y() + expose->y, expose->width, expose->height));
+    pending_ += QRect(rect_.x() + expose->x, rect_.y() + expose->y, expose->width, expose->height) & rect_;
     if (expose->count == 0)
         drawPending();
     return true;

@@ -1,8 +1,8 @@
 #include "x11_window_state.h"
 
-#include <QGuiApplication>
+#include "x11_connection.h"
+
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -17,12 +17,6 @@
 namespace forms::qt {
 
 namespace {
-
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 struct Atoms {
     xcb_atom_t netSupported, netWmState, skipTaskbar, skipPager, requestFrameExtents, frameExtents;

@@ -1,30 +1,21 @@
 #!/usr/bin/env bash
 # The program under a real X server and window manager: the hints it gives
 # the window manager, where its window stands, and that closing the window
-# while a step plays ends the program at once with status 0.
+# while a step plays ends the program at once with status 0. Runs on the
+# display that tests/x11/on_xvfb.sh gives it.
 set -euo pipefail
 program=$1
 title="Skládání tulvičky"
 
-work=$(mktemp -d)
-cleanup() {
-    kill "${pids[@]}" 2>/dev/null || true
-    rm -rf "$work"
-}
+cleanup() { kill "${pids[@]}" 2>/dev/null || true; }
 pids=()
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_REQUEST_FRAME_EXTENTS && break; sleep 0.05; done
 
-unset QT_QPA_PLATFORM
 "$program" &
 app=$!
 pids+=($app)
