@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -91,6 +92,14 @@ QString firstDifference(const QImage& shown, const QImage& wanted)
     return {};
 }
 
+// Once what is marked has been drawn, the first pixel where the screen
+// differs from what a rectangle of the client area should show.
+QString differenceOnScreen(const forms::qt::QtEngine& engine, const QRect& area)
+{
+    QCoreApplication::processEvents();
+    return firstDifference(onScreen(*engine.window(), area), expected(engine, area));
+}
+
 // The window's description with every timer ticking each millisecond.
 struct FastTimers {
     FastTimers()
@@ -115,13 +124,7 @@ struct ShownWindow {
     forms::qt::QtEngine engine;
     frmTulvicka form;
     forms::qt::FormWindow* window() const { return engine.window(); }
-    // Waits for what is marked to be drawn; then compares the screen.
-    QString differenceOnScreen()
-    {
-        QCoreApplication::processEvents();
-        const QRect area = window()->serverPictureArea();
-        return firstDifference(onScreen(*window(), area), expected(engine, area));
-    }
+    QString differenceOnScreen() const { return ::differenceOnScreen(engine, window()->serverPictureArea()); }
 };
 
 } // namespace
@@ -140,6 +143,7 @@ private slots:
     void stepPlayedOnScreen();
     void framesHeldOnServerStayBounded();
     void scaledWindowDrawnByQt();
+    void serverWithoutSharedMemory();
 };
 
 void X11PictureArea::initTestCase()
@@ -291,6 +295,26 @@ void X11PictureArea::scaledWindowDrawnByQt()
         for (int x = 0; x < opening.width(); x += 4)
             differing += qGray(painted.pixel(x * scale, (40 + y) * scale)) != qGray(opening.pixel(x, y));
     QCOMPARE(differing, 0);
+}
+
+// A server that cannot take the program's memory (one on another machine,
+// or without the extension): Qt paints the views, the opening picture and a
+// played step alike, and no request fails. Run on a server without MIT-SHM
+// by its own ctest entry.
+void X11PictureArea::serverWithoutSharedMemory()
+{
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(x11Connection(), &xcb_shm_id);
+    if (extension && extension->present)
+        QSKIP("the server has MIT-SHM");
+    testing::QtWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.engine.window()));
+    QVERIFY(!w.engine.window()->drawsPicturesOnServer());
+    const QRect area(0, 40, 491, 296);
+    QTRY_VERIFY2(differenceOnScreen(w.engine, area).isEmpty(), qPrintable(differenceOnScreen(w.engine, area)));
+    w.engine.button("Command3")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.form.Timer3.enabled(), 5000);
+    QTRY_VERIFY2(differenceOnScreen(w.engine, area).isEmpty(), qPrintable(differenceOnScreen(w.engine, area)));
+    QCOMPARE(testing::visibleViews(w.engine), QStringList{"Image3(14)"});
 }
 
 QTEST_MAIN(X11PictureArea)

@@ -62,18 +62,20 @@ bool takesImagesAsTheyStand(xcb_connection_t* connection, const xcb_screen_t& sc
 
 // Whether the server maps memory that this process hands it: asked with a
 // trial page, in one round trip with the question of what the server can do.
+// The question goes after the trial, so that its answer comes after any
+// error the trial met.
 bool mapsSharedMemory(xcb_connection_t* connection)
 {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
     if (!extension || !extension->present)
         return false;
-    const auto version = xcb_shm_query_version(connection);
     QImage page(1, 1, QImage::Format_RGB32);
     page.fill(Qt::white);
     const std::shared_ptr<SharedPixels> trial = SharedPixels::copyOf(page);
     const std::uint32_t segment = xcb_generate_id(connection);
     const auto attached = trial ? xcb_shm_attach_fd_checked(connection, segment, trial->release(), 1)
                                 : xcb_void_cookie_t{};
+    const auto version = xcb_shm_query_version(connection);
     xcb_shm_query_version_reply_t* reply = xcb_shm_query_version_reply(connection, version, nullptr);
     const bool descriptors = reply && (reply->major_version > 1 || reply->minor_version >= 2);
     std::free(reply);
