@@ -278,6 +278,13 @@ double startUp(const QString& self, int runs)
                 runs, bare, window, window / bare);
     std::printf("  of which from the application object to the first paint: bare window %.1f ms, Tulvička %.1f ms\n",
                 median(bareAfterApp), median(windowAfterApp));
+    // Each launch of the window against the bare launch just before it: how
+    // much of the gap is the window's own, and how much the machine's noise.
+    std::vector<double> gaps;
+    for (std::size_t i = 0; i < bareMs.size(); ++i)
+        gaps.push_back(windowMs[i] - bareMs[i]);
+    std::printf("  each launch against the bare one before it: median %+.1f ms, middle half %+.1f to %+.1f ms\n",
+                median(gaps), percentile(gaps, 0.25), percentile(gaps, 0.75));
     std::printf("  range: bare window %.1f to %.1f ms, Tulvička %.1f to %.1f ms\n",
                 *std::min_element(bareMs.begin(), bareMs.end()), *std::max_element(bareMs.begin(), bareMs.end()),
                 *std::min_element(windowMs.begin(), windowMs.end()),
