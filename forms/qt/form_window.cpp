@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include "colours.h"
+#include "pictures.h"
 #include "units.h"
 #include "x11_window_state.h"
 
@@ -57,6 +58,14 @@ FormWindow::FormWindow(const FormDescription& description)
     // The window manager answers while the controls are being created.
     if (centre_)
         askFrameExtents(*this);
+
+    // So are the pictures that show from the start decoded, on the
+    // decoder's thread.
+    for (const ControlDescription& control : description.controls)
+        if (control.kind == ControlKind::Image && control.visible && !control.picture.empty())
+            opening_.emplace_back(control.picture.view(), decoder_.promise<QImage>([path = control.picture.view()] {
+                return readyToDraw(loadPicture(path));
+            }));
 }
 
 FormWindow::~FormWindow() = default;
@@ -211,9 +220,17 @@ void FormWindow::decodeAhead()
 
 void FormWindow::decodeVisible()
 {
-    for (const auto& image : images_)
-        if (image->isVisible())
-            image->hold(ImageViewItem::Holding::ReadyToDraw);
+    using enum ImageViewItem::Holding;
+    for (const auto& image : images_) {
+        if (!image->isVisible())
+            continue;
+        const auto opening = std::ranges::find(opening_, image->picturePath(), &decltype(opening_)::value_type::first);
+        if (opening != opening_.end())
+            image->take(ReadyToDraw, {opening->second.get(), nullptr});
+        else
+            image->hold(ReadyToDraw);
+    }
+    opening_.clear();
 }
 
 const ImageViewItem* FormWindow::imageAt(QPoint point) const

@@ -28,8 +28,9 @@ public:
     const std::vector<std::unique_ptr<ImageViewItem>>& images() const { return images_; }
 
     // On an X11 display, gives the views a picture area of their own on the
-    // server; then decodes the pictures of the views on screen. Called once
-    // the window has asked to be mapped, while the window manager frames it.
+    // server; then holds the pictures of the views on screen, decoding those
+    // not decoded while the window was made. Called once the window has
+    // asked to be mapped, while the window manager frames it.
     void createPictureArea();
     void decodeVisible();
 
@@ -69,6 +70,8 @@ private:
     FramesAhead framesAhead_;
     std::unique_ptr<X11PictureArea> pictureArea_;
     PictureDecoder decoder_{*this};
+    // The pictures that show from the start, by their stored path.
+    std::vector<std::pair<std::string_view, std::shared_future<QImage>>> opening_;
     bool decodeAheadPending_ = false;
     bool showInTaskbar_;
     bool centre_;

@@ -46,9 +46,12 @@ std::function<ImageViewItem::Prepared()> ImageViewItem::preparation(Holding hold
     };
 }
 
-// A picture held on the server is known here by its size alone.
+// A picture held on the server is known here by its size alone. One that
+// was prepared here goes there, where the view draws on the server.
 void ImageViewItem::take(Holding holding, Prepared prepared)
 {
+    if (holding == Holding::ReadyToDraw && serverArea_ && !prepared.onServer)
+        prepared.onServer = SharedPixels::copyOf(prepared.picture);
     picture_ = QImage();
     if (serverPicture_)
         serverArea_->release(std::exchange(serverPicture_, 0));

@@ -19,7 +19,7 @@ PictureDecoder::~PictureDecoder()
     }
 }
 
-// The thread starts with the first work, after the window's first paint.
+// The thread starts with the first work.
 void PictureDecoder::prepare(Work work)
 {
     {
@@ -42,7 +42,8 @@ void PictureDecoder::run(std::stop_token stop)
             work = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        QMetaObject::invokeMethod(&receiver_, work(), Qt::QueuedConnection);
+        if (std::function<void()> then = work())
+            QMetaObject::invokeMethod(&receiver_, std::move(then), Qt::QueuedConnection);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -23,6 +25,20 @@ public:
     // receiver's thread. Work is done in the order it is given.
     using Work = std::function<std::function<void()>()>;
     void prepare(Work work);
+
+    // Runs work on the decoder's thread, in turn with the rest, for a result
+    // that the window's thread waits for where it needs it.
+    template <class Result>
+    std::shared_future<Result> promise(std::function<Result()> work)
+    {
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+        std::shared_future<Result> result = task->get_future().share();
+        prepare([task] {
+            (*task)();
+            return std::function<void()>();
+        });
+        return result;
+    }
 
 private:
     void run(std::stop_token stop);
