@@ -61,11 +61,12 @@ FormWindow::FormWindow(const FormDescription& description)
 
     // So are the pictures that show from the start decoded, on the
     // decoder's thread.
-    for (const ControlDescription& control : description.controls)
-        if (control.kind == ControlKind::Image && control.visible && !control.picture.empty())
-            opening_.emplace_back(control.picture.view(), decoder_.promise<QImage>([path = control.picture.view()] {
-                return readyToDraw(loadPicture(path));
-            }));
+    for (const ControlDescription& control : description.controls) {
+        if (control.kind != ControlKind::Image || !control.visible || control.picture.empty())
+            continue;
+        const std::string_view path = control.picture.view();
+        opening_.push_back({path, decoder_.promise<QImage>([path] { return readyToDraw(loadPicture(path)); })});
+    }
 }
 
 FormWindow::~FormWindow() = default;
@@ -224,9 +225,9 @@ void FormWindow::decodeVisible()
     for (const auto& image : images_) {
         if (!image->isVisible())
             continue;
-        const auto opening = std::ranges::find(opening_, image->picturePath(), &decltype(opening_)::value_type::first);
+        const auto opening = std::ranges::find(opening_, image->picturePath(), &OpeningPicture::path);
         if (opening != opening_.end())
-            image->take(ReadyToDraw, {opening->second.get(), nullptr});
+            image->take(ReadyToDraw, {opening->picture.get(), nullptr});
         else
             image->hold(ReadyToDraw);
     }

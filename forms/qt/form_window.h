@@ -70,8 +70,12 @@ private:
     FramesAhead framesAhead_;
     std::unique_ptr<X11PictureArea> pictureArea_;
     PictureDecoder decoder_{*this};
-    // The pictures that show from the start, by their stored path.
-    std::vector<std::pair<std::string_view, std::shared_future<QImage>>> opening_;
+    // The pictures that show from the start, decoded ready to draw.
+    struct OpeningPicture {
+        std::string_view path;
+        std::shared_future<QImage> picture;
+    };
+    std::vector<OpeningPicture> opening_;
     bool decodeAheadPending_ = false;
     bool showInTaskbar_;
     bool centre_;
