@@ -43,12 +43,16 @@ const Atoms& atoms(xcb_connection_t* connection)
     return interned;
 }
 
-// The values of a property of 32-bit items, empty where it is not set.
-std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+xcb_get_property_cookie_t askProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                                       xcb_atom_t type)
 {
+    return xcb_get_property(connection, 0, window, name, type, 0, 1024);
+}
+
+// The values of a property of 32-bit items, empty where it is not set.
+std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_get_property_cookie_t cookie, xcb_atom_t type)
+{
     std::vector<std::uint32_t> values;
-    const auto cookie = xcb_get_property(connection, 0, window, name, type, 0, 1024);
     if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
         if (reply->type == type && reply->format == 32) {
             const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
@@ -59,21 +63,27 @@ std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t
     return values;
 }
 
+std::vector<std::uint32_t> property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                                      xcb_atom_t type)
+{
+    return property32(connection, askProperty(connection, window, name, type), type);
+}
+
 xcb_window_t rootOf(xcb_connection_t* connection)
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-bool windowManagerSupports(xcb_connection_t* connection, xcb_atom_t hint)
-{
-    const auto supported = property32(connection, rootOf(connection), atoms(connection).netSupported, XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), hint) != supported.end();
-}
+// The windows whose frame extents have been asked for and not yet read, each
+// with the question of what the window manager supports.
+struct Asked {
+    xcb_window_t window;
+    xcb_get_property_cookie_t supported;
+};
 
-// The windows whose frame extents have been asked for and not yet read.
-std::vector<xcb_window_t>& askedWindows()
+std::vector<Asked>& askedWindows()
 {
-    static std::vector<xcb_window_t> asked;
+    static std::vector<Asked> asked;
     return asked;
 }
 
@@ -98,13 +108,16 @@ void skipTaskbar(QWidget& window)
 }
 
 // The window manager answers by setting the extents on the still unmapped
-// window; it is asked only if it says it can answer.
+// window. One that cannot answer ignores the question; whether it can is
+// asked at the same time, and read with the answer, so that nothing here
+// waits for the server.
 void askFrameExtents(QWidget& window)
 {
     xcb_connection_t* connection = x11Connection();
-    if (!connection || !windowManagerSupports(connection, atoms(connection).requestFrameExtents))
+    if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto supported = askProperty(connection, rootOf(connection), atoms(connection).netSupported, XCB_ATOM_ATOM);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -114,7 +127,7 @@ void askFrameExtents(QWidget& window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    askedWindows().push_back(id);
+    askedWindows().push_back({id, supported});
 }
 
 std::optional<QMargins> frameExtents(QWidget& window)
@@ -122,9 +135,13 @@ std::optional<QMargins> frameExtents(QWidget& window)
     xcb_connection_t* connection = x11Connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     auto& asked = askedWindows();
-    if (!connection || std::find(asked.begin(), asked.end(), id) == asked.end())
+    const auto found = std::ranges::find(asked, id, &Asked::window);
+    if (!connection || found == asked.end())
         return std::nullopt;
-    std::erase(asked, id);
+    const auto hints = property32(connection, found->supported, XCB_ATOM_ATOM);
+    asked.erase(found);
+    if (std::ranges::find(hints, atoms(connection).requestFrameExtents) == hints.end())
+        return std::nullopt;
 
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 100ms;
