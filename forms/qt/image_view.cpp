@@ -67,12 +67,12 @@ void ImageViewItem::take(Holding holding, Prepared prepared)
     holding_ = holding;
 }
 
+// A picture already held ready to draw goes to the server as it stands.
 void ImageViewItem::setServerArea(X11PictureArea* area)
 {
-    const Holding held = holding_;
-    hold(Holding::Nothing);
     serverArea_ = area;
-    hold(held);
+    if (holding_ == Holding::ReadyToDraw)
+        take(holding_, {picture_, nullptr});
 }
 
 bool ImageViewItem::coversItsRect() const

@@ -26,7 +26,6 @@ public:
     const QImage& picture() const { return picture_; }
     const std::vector<std::string_view>& captionLines() const { return lines_; }
 
-
     // Where the face's parts lie, in the button's own coordinates, while the
     // button is up: the face inside its bevel and focus frame as they stand,
     // the room for its caption, its picture, its caption.
