@@ -67,6 +67,7 @@ std::optional<BitmapFont> BitmapFont::fromFontFile(const QByteArray& file, int e
                 continue;
 
             BitmapFont font;
+            font.file_ = file;
             font.cellHeight_ = cellHeight;
             font.firstChar_ = int(bytes.u8(fnt + fntFirstChar));
             font.lastChar_ = int(bytes.u8(fnt + fntLastChar));
@@ -78,19 +79,9 @@ std::optional<BitmapFont> BitmapFont::fromFontFile(const QByteArray& file, int e
                 const qsizetype at = table + (c - font.firstChar_) * entrySize;
                 const int width = int(bytes.u16(at));
                 const qsizetype bits = fnt + qsizetype(v3 ? bytes.u32(at + 2) : bytes.u16(at + 2));
-                // Glyph bits stand in columns of 8 pixels, each column a byte
-                // per row, top to bottom, the leftmost pixel in the high bit.
-                const int columns = (width + 7) / 8;
-                if (!bytes.has(bits, qsizetype(columns) * cellHeight))
+                if (!bytes.has(bits, qsizetype((width + 7) / 8) * cellHeight))
                     return std::nullopt;
-                QImage image(qMax(width, 1), cellHeight, QImage::Format_Mono);
-                image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // a bitmap's set bits are black
-                image.fill(0);
-                for (int x = 0; x < width; ++x)
-                    for (int y = 0; y < cellHeight; ++y)
-                        if (bytes.u8(bits + (x / 8) * cellHeight + y) & (0x80 >> (x % 8)))
-                            image.setPixel(x, y, 1);
-                font.glyphs_[std::size_t(c)] = {width, image, {}};
+                font.glyphs_[std::size_t(c)] = {width, bits, {}};
             }
             return font;
         }
@@ -112,17 +103,36 @@ int BitmapFont::width(std::string_view text) const
     return total;
 }
 
+// Glyph bits stand in columns of 8 pixels, each column a byte per row, top
+// to bottom, the leftmost pixel in the high bit: a monochrome image's rows,
+// cut into columns.
+const QBitmap& BitmapFont::bitmap(const Glyph& glyph) const
+{
+    if (!glyph.bitmap) {
+        QImage image(glyph.width, cellHeight_, QImage::Format_Mono);
+        image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)}); // a bitmap's set bits are black
+        const int columns = (glyph.width + 7) / 8;
+        // The bits past the glyph's width in its last column are not its own.
+        const auto lastMask = std::uint8_t(0xFF00 >> (glyph.width - (columns - 1) * 8));
+        const auto* bits = reinterpret_cast<const std::uint8_t*>(file_.constData() + glyph.bits);
+        for (int y = 0; y < cellHeight_; ++y) {
+            std::uint8_t* row = image.scanLine(y);
+            for (int x = 0; x < columns; ++x)
+                row[x] = bits[x * cellHeight_ + y] & (x == columns - 1 ? lastMask : 0xFF);
+        }
+        glyph.bitmap = QBitmap::fromImage(image);
+    }
+    return *glyph.bitmap;
+}
+
 void BitmapFont::draw(QPainter& painter, QPoint topLeft, std::string_view text) const
 {
     const Qt::BGMode mode = painter.backgroundMode();
     painter.setBackgroundMode(Qt::TransparentMode); // a bitmap's clear bits stay unpainted
     for (char c : text) {
         const Glyph& g = glyph(c);
-        if (g.width > 0) {
-            if (g.bits.isNull())
-                g.bits = QBitmap::fromImage(g.image);
-            painter.drawPixmap(topLeft, g.bits);
-        }
+        if (g.width > 0)
+            painter.drawPixmap(topLeft, bitmap(g));
         topLeft.rx() += g.width;
     }
     painter.setBackgroundMode(mode);

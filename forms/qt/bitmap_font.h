@@ -5,13 +5,12 @@
 #pragma once
 
 #include <QBitmap>
-#include <QImage>
+#include <QByteArray>
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-class QByteArray;
 class QPainter;
 
 namespace forms::qt {
@@ -29,15 +28,17 @@ public:
     void draw(QPainter& painter, QPoint topLeft, std::string_view text) const;
 
 private:
-    // A glyph's bitmap is made the first time the glyph is drawn: a caption
-    // uses few of the font's letters.
+    // A glyph's bitmap is made the first time the glyph is drawn, from the
+    // font file's bits: a caption uses few of the font's letters.
     struct Glyph {
         int width = 0;
-        QImage image;
-        mutable QBitmap bits;
+        qsizetype bits = 0; // where its columns start in the file
+        mutable std::optional<QBitmap> bitmap;
     };
     const Glyph& glyph(char byte) const;
+    const QBitmap& bitmap(const Glyph& glyph) const;
 
+    QByteArray file_;
     int cellHeight_ = 0;
     int firstChar_ = 0;
     int lastChar_ = 0;

@@ -2,6 +2,7 @@
 
 #include <turbojpeg.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -47,7 +48,8 @@ QImage readDib(const Bytes& bytes, qsizetype header, qsizetype pixels, int rows)
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
         return {};
 
-    QList<QRgb> palette;
+    std::array<QRgb, 256> palette;
+    palette.fill(qRgb(0, 0, 0)); // colours past the bitmap's table are black
     if (bits <= 8) {
         std::uint32_t colours = bytes.u32(header + 32);
         if (colours == 0 || colours > (1u << bits))
@@ -56,9 +58,8 @@ QImage readDib(const Bytes& bytes, qsizetype header, qsizetype pixels, int rows)
         if (!bytes.has(table, qsizetype(colours) * 4))
             return {};
         for (std::uint32_t i = 0; i < colours; ++i)
-            palette << qRgb(int(bytes.u8(table + i * 4 + 2)), int(bytes.u8(table + i * 4 + 1)),
-                            int(bytes.u8(table + i * 4)));
-        palette.resize(1 << bits, qRgb(0, 0, 0));
+            palette[i] = qRgb(int(bytes.u8(table + i * 4 + 2)), int(bytes.u8(table + i * 4 + 1)),
+                              int(bytes.u8(table + i * 4)));
     }
 
     const qsizetype stride = ((qsizetype(width) * bits + 31) / 32) * 4;
@@ -67,7 +68,7 @@ QImage readDib(const Bytes& bytes, qsizetype header, qsizetype pixels, int rows)
 
     bool greys = bits == 8;
     for (int i = 0; greys && i < 256; ++i)
-        greys = palette[i] == qRgb(i, i, i);
+        greys = palette[std::size_t(i)] == qRgb(i, i, i);
     QImage image(width, rows, greys ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
@@ -79,14 +80,27 @@ QImage readDib(const Bytes& bytes, qsizetype header, qsizetype pixels, int rows)
             continue;
         }
         auto* rgb = reinterpret_cast<QRgb*>(out);
-        for (int x = 0; x < width; ++x) {
-            switch (bits) {
-            case 1: rgb[x] = palette[(row[x / 8] >> (7 - x % 8)) & 1]; break;
-            case 4: rgb[x] = palette[(row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF]; break;
-            case 8: rgb[x] = palette[row[x]]; break;
-            case 24: rgb[x] = qRgb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]); break;
-            case 32: rgb[x] = qRgb(row[x * 4 + 2], row[x * 4 + 1], row[x * 4]); break;
-            }
+        switch (bits) {
+        case 1:
+            for (int x = 0; x < width; ++x)
+                rgb[x] = palette[(row[x / 8] >> (7 - x % 8)) & 1];
+            break;
+        case 4:
+            for (int x = 0; x < width; ++x)
+                rgb[x] = palette[(row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF];
+            break;
+        case 8:
+            for (int x = 0; x < width; ++x)
+                rgb[x] = palette[row[x]];
+            break;
+        case 24:
+            for (int x = 0; x < width; ++x)
+                rgb[x] = qRgb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
+            break;
+        case 32:
+            for (int x = 0; x < width; ++x)
+                rgb[x] = qRgb(row[x * 4 + 2], row[x * 4 + 1], row[x * 4]);
+            break;
         }
     }
     return image;
