@@ -144,6 +144,7 @@ private slots:
     void framesHeldOnServerStayBounded();
     void scaledWindowDrawnByQt();
     void serverWithoutSharedMemory();
+    void windowLetGoUnshown();
 };
 
 void X11PictureArea::initTestCase()
@@ -315,6 +316,20 @@ void X11PictureArea::serverWithoutSharedMemory()
     QTRY_VERIFY_WITH_TIMEOUT(!w.form.Timer3.enabled(), 5000);
     QTRY_VERIFY2(differenceOnScreen(w.engine, area).isEmpty(), qPrintable(differenceOnScreen(w.engine, area)));
     QCOMPARE(testing::visibleViews(w.engine), QStringList{"Image3(14)"});
+}
+
+// A window made and let go without ever being shown leaves no question to
+// the server or the window manager waiting: the next window is shown and
+// drawn on the server as ever, and no request fails.
+void X11PictureArea::windowLetGoUnshown()
+{
+    std::make_unique<forms::qt::FormWindow>(frmTulvicka::description, true).reset();
+    serverDone();
+    testing::QtWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.engine.window()));
+    QVERIFY(w.engine.window()->drawsPicturesOnServer());
+    const QRect area(0, 40, 491, 296);
+    QTRY_VERIFY2(differenceOnScreen(w.engine, area).isEmpty(), qPrintable(differenceOnScreen(w.engine, area)));
 }
 
 QTEST_MAIN(X11PictureArea)

@@ -23,7 +23,7 @@ QtEngine::~QtEngine()
 
 void QtEngine::createWindow(const FormDescription& description)
 {
-    window_ = std::make_unique<FormWindow>(description);
+    window_ = std::make_unique<FormWindow>(description, drawing_ == PictureDrawing::OnServerWherePossible);
     if (!description.icon.empty()) {
         const QIcon icon = loadIcon(description.icon.view());
         if (!icon.isNull())
@@ -62,8 +62,7 @@ void QtEngine::showWindow()
     if (!order.empty())
         order.front()->setFocus();
     window_->show();
-    if (drawing_ == PictureDrawing::OnServerWherePossible)
-        window_->createPictureArea();
+    window_->createPictureArea();
     window_->decodeVisible();
 }
 

@@ -34,7 +34,7 @@ Qt::WindowFlags flagsFor(const FormDescription& description)
 
 } // namespace
 
-FormWindow::FormWindow(const FormDescription& description)
+FormWindow::FormWindow(const FormDescription& description, bool picturesOnServer)
     : QWidget(nullptr, flagsFor(description))
     , showInTaskbar_(description.showInTaskbar)
     , centre_(description.startUpPosition == StartUpPosition::CenterScreen)
@@ -55,21 +55,34 @@ FormWindow::FormWindow(const FormDescription& description)
     // The window paints its background itself, where no view covers it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    // The window manager answers while the controls are being created.
+    // The window manager and the server answer while the controls are being
+    // created.
+    if (!showInTaskbar_)
+        askWindowStates(*this);
     if (centre_)
         askFrameExtents(*this);
+    if (picturesOnServer)
+        sharedMemory_.emplace();
 
     // So are the pictures that show from the start decoded, on the
-    // decoder's thread.
+    // decoder's thread, and put where the server can take them.
+    const bool toServer = sharedMemory_ && sharedMemory_->mayAnswerYes();
     for (const ControlDescription& control : description.controls) {
         if (control.kind != ControlKind::Image || !control.visible || control.picture.empty())
             continue;
         const std::string_view path = control.picture.view();
-        opening_.push_back({path, decoder_.promise<QImage>([path] { return readyToDraw(loadPicture(path)); })});
+        opening_.push_back({path, decoder_.promise<ImageViewItem::Prepared>([path, toServer] {
+                                QImage picture = readyToDraw(loadPicture(path));
+                                auto onServer = toServer ? SharedPixels::copyOf(picture) : nullptr;
+                                return ImageViewItem::Prepared{std::move(picture), std::move(onServer)};
+                            })});
     }
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow()
+{
+    forgetQuestions(*this);
+}
 
 ImageViewItem& FormWindow::addImage(const ControlDescription& description)
 {
@@ -148,7 +161,7 @@ void FormWindow::decodeAheadLater()
 // scales is drawn by Qt alone.
 void FormWindow::createPictureArea()
 {
-    if (pictureArea_ || devicePixelRatio() != 1.0)
+    if (pictureArea_ || !sharedMemory_ || devicePixelRatio() != 1.0)
         return;
     QRect area;
     for (const auto& image : images_)
@@ -156,7 +169,8 @@ void FormWindow::createPictureArea()
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->geometry().intersects(area))
             return;
-    pictureArea_ = X11PictureArea::create(*this, area, [this](const QRegion& region) { drawOnServer(region); });
+    pictureArea_ = X11PictureArea::create(
+        *this, area, [this](const QRegion& region) { drawOnServer(region); }, *sharedMemory_);
     if (!pictureArea_)
         return;
     pictureArea_->setDrawn([this](const QRegion& region) {
@@ -227,7 +241,7 @@ void FormWindow::decodeVisible()
             continue;
         const auto opening = std::ranges::find(opening_, image->picturePath(), &OpeningPicture::path);
         if (opening != opening_.end())
-            image->take(ReadyToDraw, {opening->picture.get(), nullptr});
+            image->take(ReadyToDraw, opening->picture.get());
         else
             image->hold(ReadyToDraw);
     }

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace forms::qt {
@@ -21,14 +22,16 @@ class FormWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FormWindow(const FormDescription& description);
+    // Where the pictures are to be drawn on the server, the window makes
+    // ready for it while it is made.
+    FormWindow(const FormDescription& description, bool picturesOnServer);
     ~FormWindow() override;
 
     ImageViewItem& addImage(const ControlDescription& description);
     const std::vector<std::unique_ptr<ImageViewItem>>& images() const { return images_; }
 
-    // On an X11 display, gives the views a picture area of their own on the
-    // server; then holds the pictures of the views on screen, decoding those
+    // Where wanted and possible, gives the views a picture area of their own
+    // on the server; then holds the pictures of the views on screen, decoding those
     // not decoded while the window was made. Called once the window has
     // asked to be mapped, while the window manager frames it.
     void createPictureArea();
@@ -68,12 +71,13 @@ private:
 
     std::vector<std::unique_ptr<ImageViewItem>> images_;
     FramesAhead framesAhead_;
+    std::optional<SharedMemoryQuestion> sharedMemory_; // where the pictures are wanted on the server
     std::unique_ptr<X11PictureArea> pictureArea_;
     PictureDecoder decoder_{*this};
-    // The pictures that show from the start, decoded ready to draw.
+    // The pictures that show from the start, prepared ready to draw.
     struct OpeningPicture {
         std::string_view path;
-        std::shared_future<QImage> picture;
+        std::shared_future<ImageViewItem::Prepared> picture;
     };
     std::vector<OpeningPicture> opening_;
     bool decodeAheadPending_ = false;

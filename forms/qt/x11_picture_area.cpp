@@ -60,35 +60,6 @@ bool takesImagesAsTheyStand(xcb_connection_t* connection, const xcb_screen_t& sc
     return false;
 }
 
-// Whether the server maps memory that this process hands it: asked with a
-// trial page, in one round trip with the question of what the server can do.
-// The question goes after the trial, so that its answer comes after any
-// error the trial met.
-bool mapsSharedMemory(xcb_connection_t* connection)
-{
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_shm_id);
-    if (!extension || !extension->present)
-        return false;
-    QImage page(1, 1, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    const std::shared_ptr<SharedPixels> trial = SharedPixels::copyOf(page);
-    const std::uint32_t segment = xcb_generate_id(connection);
-    const auto attached = trial ? xcb_shm_attach_fd_checked(connection, segment, trial->release(), 1)
-                                : xcb_void_cookie_t{};
-    const auto version = xcb_shm_query_version(connection);
-    xcb_shm_query_version_reply_t* reply = xcb_shm_query_version_reply(connection, version, nullptr);
-    const bool descriptors = reply && (reply->major_version > 1 || reply->minor_version >= 2);
-    std::free(reply);
-    if (!trial)
-        return false;
-    xcb_generic_error_t* error = xcb_request_check(connection, attached);
-    const bool mapped = error == nullptr;
-    std::free(error);
-    if (mapped)
-        xcb_shm_detach(connection, segment);
-    return descriptors && mapped;
-}
-
 std::vector<xcb_rectangle_t> rectangles(const QRegion& region, QPoint origin)
 {
     std::vector<xcb_rectangle_t> rects;
@@ -129,6 +100,52 @@ SharedPixels::~SharedPixels()
         close(descriptor_);
 }
 
+// Asked with a trial page, in one round trip with the question of what the
+// server can do. The question goes after the trial, so that its answer comes
+// after any error the trial met.
+SharedMemoryQuestion::SharedMemoryQuestion()
+    : connection_(x11Connection())
+{
+    const xcb_query_extension_reply_t* extension =
+        connection_ ? xcb_get_extension_data(connection_, &xcb_shm_id) : nullptr;
+    QImage page(1, 1, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const std::shared_ptr<SharedPixels> trial =
+        extension && extension->present ? SharedPixels::copyOf(page) : nullptr;
+    if (!trial) {
+        answer_ = false;
+        return;
+    }
+    segment_ = xcb_generate_id(connection_);
+    trial_ = xcb_shm_attach_fd_checked(connection_, segment_, trial->release(), 1).sequence;
+    version_ = xcb_shm_query_version(connection_).sequence;
+    xcb_flush(connection_);
+}
+
+// An answer never asked for is still read, so that the trial page is let go.
+SharedMemoryQuestion::~SharedMemoryQuestion()
+{
+    answer();
+}
+
+bool SharedMemoryQuestion::answer()
+{
+    if (answer_)
+        return *answer_;
+    xcb_shm_query_version_reply_t* reply = xcb_shm_query_version_reply(connection_, {version_}, nullptr);
+    const bool descriptors = reply && (reply->major_version > 1 || reply->minor_version >= 2);
+    std::free(reply);
+    xcb_generic_error_t* error = xcb_request_check(connection_, {trial_});
+    const bool mapped = error == nullptr;
+    std::free(error);
+    if (mapped) {
+        xcb_shm_detach(connection_, segment_);
+        xcb_flush(connection_);
+    }
+    answer_ = descriptors && mapped;
+    return *answer_;
+}
+
 X11PictureArea::X11PictureArea(xcb_connection_t* connection, const QRect& rect, DrawRegion draw)
     : connection_(connection)
     , rect_(rect)
@@ -136,14 +153,15 @@ X11PictureArea::X11PictureArea(xcb_connection_t* connection, const QRect& rect, 
 {
 }
 
-std::unique_ptr<X11PictureArea> X11PictureArea::create(QWidget& window, const QRect& rect, DrawRegion draw)
+std::unique_ptr<X11PictureArea> X11PictureArea::create(QWidget& window, const QRect& rect, DrawRegion draw,
+                                                       SharedMemoryQuestion& sharedMemory)
 {
     xcb_connection_t* connection = x11Connection();
     if (!connection || rect.isEmpty())
         return nullptr;
     const auto parent = static_cast<xcb_window_t>(window.winId());
     const xcb_screen_t* screen = screenOf(connection, parent);
-    if (!screen || !takesImagesAsTheyStand(connection, *screen) || !mapsSharedMemory(connection))
+    if (!screen || !takesImagesAsTheyStand(connection, *screen) || !sharedMemory.answer())
         return nullptr;
 
     std::unique_ptr<X11PictureArea> area(new X11PictureArea(connection, rect, std::move(draw)));

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,29 @@ private:
     int width_ = 0, height_ = 0;
 };
 
+// Whether the X server maps memory that this process hands it (not so for a
+// display on another machine), asked ahead of need: the question goes out
+// when this is made, and its answer is read when first wanted, by when it
+// has long arrived.
+class SharedMemoryQuestion {
+public:
+    SharedMemoryQuestion();
+    ~SharedMemoryQuestion();
+    SharedMemoryQuestion(const SharedMemoryQuestion&) = delete;
+    SharedMemoryQuestion& operator=(const SharedMemoryQuestion&) = delete;
+
+    bool answer();
+    // Whether the answer, read or not, may be yes: not so where there is no
+    // X11 display or the server lacks the extension.
+    bool mayAnswerYes() const { return answer_.value_or(true); }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    std::uint32_t segment_ = 0;
+    unsigned int trial_ = 0, version_ = 0; // the questions' sequence numbers
+    std::optional<bool> answer_;
+};
+
 class X11PictureArea final : public QObject, public QAbstractNativeEventFilter {
 public:
     // Draws a region of the picture area, in the client area's coordinates,
@@ -57,8 +81,9 @@ public:
     // An area over a rectangle of a top-level window's client area, or null
     // where the window is not on an X11 display, the display's pixels are not
     // laid out as a 32-bit RGB picture's, or the server cannot map this
-    // process's memory (a display on another machine).
-    static std::unique_ptr<X11PictureArea> create(QWidget& window, const QRect& rect, DrawRegion draw);
+    // process's memory.
+    static std::unique_ptr<X11PictureArea> create(QWidget& window, const QRect& rect, DrawRegion draw,
+                                                  SharedMemoryQuestion& sharedMemory);
     ~X11PictureArea() override;
 
     QRect rect() const { return rect_; }

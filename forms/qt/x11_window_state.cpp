@@ -74,20 +74,48 @@ xcb_window_t rootOf(xcb_connection_t* connection)
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
-// The windows whose frame extents have been asked for and not yet read, each
-// with the question of what the window manager supports.
+// Questions about a window sent ahead of need and not yet read: of its
+// states, or of whether the window manager can tell its frame extents.
 struct Asked {
     xcb_window_t window;
-    xcb_get_property_cookie_t supported;
+    xcb_atom_t about;
+    xcb_get_property_cookie_t cookie;
 };
 
-std::vector<Asked>& askedWindows()
+std::vector<Asked>& askedQuestions()
 {
     static std::vector<Asked> asked;
     return asked;
 }
 
+void ask(xcb_window_t window, xcb_atom_t about, xcb_get_property_cookie_t cookie)
+{
+    askedQuestions().push_back({window, about, cookie});
+}
+
+// The question asked ahead about a window, taken from those waiting.
+std::optional<xcb_get_property_cookie_t> takeAsked(xcb_window_t window, xcb_atom_t about)
+{
+    auto& asked = askedQuestions();
+    const auto found = std::ranges::find_if(asked, [&](const Asked& a) { return a.window == window && a.about == about; });
+    if (found == asked.end())
+        return std::nullopt;
+    const xcb_get_property_cookie_t cookie = found->cookie;
+    asked.erase(found);
+    return cookie;
+}
+
 } // namespace
+
+// Nothing sets the states of a window that has never been shown, so the
+// states read while it is made still stand when it is first shown.
+void askWindowStates(QWidget& window)
+{
+    if (xcb_connection_t* connection = x11Connection()) {
+        const auto id = static_cast<xcb_window_t>(window.winId());
+        ask(id, atoms(connection).netWmState, askProperty(connection, id, atoms(connection).netWmState, XCB_ATOM_ATOM));
+    }
+}
 
 // Set on the window before it is mapped, where the window manager reads it;
 // Qt keeps the states it finds there when it adds its own.
@@ -98,7 +126,9 @@ void skipTaskbar(QWidget& window)
         return;
     const Atoms& atom = atoms(connection);
     const auto id = static_cast<xcb_window_t>(window.winId());
-    std::vector<xcb_atom_t> states = property32(connection, id, atom.netWmState, XCB_ATOM_ATOM);
+    const auto asked = takeAsked(id, atom.netWmState);
+    std::vector<xcb_atom_t> states = asked ? property32(connection, *asked, XCB_ATOM_ATOM)
+                                           : property32(connection, id, atom.netWmState, XCB_ATOM_ATOM);
     for (xcb_atom_t state : {atom.skipTaskbar, atom.skipPager})
         if (std::find(states.begin(), states.end(), state) == states.end())
             states.push_back(state);
@@ -127,19 +157,19 @@ void askFrameExtents(QWidget& window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    askedWindows().push_back({id, supported});
+    ask(id, atoms(connection).netSupported, supported);
 }
 
 std::optional<QMargins> frameExtents(QWidget& window)
 {
     xcb_connection_t* connection = x11Connection();
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    auto& asked = askedWindows();
-    const auto found = std::ranges::find(asked, id, &Asked::window);
-    if (!connection || found == asked.end())
+    if (!connection)
         return std::nullopt;
-    const auto hints = property32(connection, found->supported, XCB_ATOM_ATOM);
-    asked.erase(found);
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto supported = takeAsked(id, atoms(connection).netSupported);
+    if (!supported)
+        return std::nullopt;
+    const auto hints = property32(connection, *supported, XCB_ATOM_ATOM);
     if (std::ranges::find(hints, atoms(connection).requestFrameExtents) == hints.end())
         return std::nullopt;
 
@@ -152,6 +182,20 @@ std::optional<QMargins> frameExtents(QWidget& window)
         std::this_thread::sleep_for(200us);
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
+}
+
+void forgetQuestions(QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    const auto id = static_cast<xcb_window_t>(window.internalWinId());
+    std::erase_if(askedQuestions(), [&](const Asked& asked) {
+        if (asked.window != id)
+            return false;
+        xcb_discard_reply(connection, asked.cookie.sequence);
+        return true;
+    });
 }
 
 } // namespace forms::qt

@@ -10,7 +10,10 @@ class QWidget;
 
 namespace forms::qt {
 
-// Asks the window manager to leave the window out of taskbars and pagers.
+// Asks the window manager to leave the window out of taskbars and pagers,
+// keeping the window's other states, which may be read ahead while the
+// window is made.
+void askWindowStates(QWidget& window);
 void skipTaskbar(QWidget& window);
 
 // The frame that the window manager will draw around the window, asked of it
@@ -20,5 +23,8 @@ void skipTaskbar(QWidget& window);
 // the window manager cannot tell.
 void askFrameExtents(QWidget& window);
 std::optional<QMargins> frameExtents(QWidget& window);
+
+// Lets go of the answers asked ahead for a window and never read.
+void forgetQuestions(QWidget& window);
 
 } // namespace forms::qt
