@@ -145,6 +145,7 @@ private slots:
     void scaledWindowDrawnByQt();
     void serverWithoutSharedMemory();
     void windowLetGoUnshown();
+    void twoViewsShowOnePictureFromTheStart();
 };
 
 void X11PictureArea::initTestCase()
@@ -330,6 +331,28 @@ void X11PictureArea::windowLetGoUnshown()
     QVERIFY(w.engine.window()->drawsPicturesOnServer());
     const QRect area(0, 40, 491, 296);
     QTRY_VERIFY2(differenceOnScreen(w.engine, area).isEmpty(), qPrintable(differenceOnScreen(w.engine, area)));
+}
+
+// Two views that show the same picture from the start each get it on the
+// server: the second stands in front of the first, moved right, so that
+// where it shows nothing the first shows through, shifted.
+void X11PictureArea::twoViewsShowOnePictureFromTheStart()
+{
+    std::vector<forms::ControlDescription> controls(frmTulvicka::description.controls.begin(),
+                                                    frmTulvicka::description.controls.end());
+    forms::ControlDescription* opening = nullptr;
+    for (auto& control : controls)
+        if (control.kind == forms::ControlKind::Image && control.visible)
+            opening = &control;
+    QVERIFY(opening);
+    forms::ControlDescription second = *opening;
+    second.index = std::int16_t(opening->index + 1);
+    second.rect.left += 1500;
+    controls.insert(controls.begin() + (opening - controls.data()) + 1, second);
+    forms::FormDescription description = frmTulvicka::description;
+    description.controls = controls;
+    ShownWindow w(description);
+    QTRY_VERIFY2(w.differenceOnScreen().isEmpty(), qPrintable(w.differenceOnScreen()));
 }
 
 QTEST_MAIN(X11PictureArea)

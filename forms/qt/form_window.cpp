@@ -239,11 +239,15 @@ void FormWindow::decodeVisible()
     for (const auto& image : images_) {
         if (!image->isVisible())
             continue;
+        // Each opening picture goes to one view: its memory goes to the server
+        // once.
         const auto opening = std::ranges::find(opening_, image->picturePath(), &OpeningPicture::path);
-        if (opening != opening_.end())
+        if (opening != opening_.end()) {
             image->take(ReadyToDraw, opening->picture.get());
-        else
+            opening_.erase(opening);
+        } else {
             image->hold(ReadyToDraw);
+        }
     }
     opening_.clear();
 }
