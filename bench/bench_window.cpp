@@ -478,6 +478,8 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
 
     std::vector<double> lateness;
     FrameTimes drawn, carriedOut;
+    const int drawsBefore = serverDraws;
+    const std::uint64_t pixelsBefore = engine.window()->serverPixelsCopied();
     for (int round = 0; round < rounds; ++round) {
         shownAt.assign(78, -1);
         carriedOutAt.assign(78, -1);
@@ -508,6 +510,11 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
         carriedOut.print("carried out by the server");
         printSpread("tick to its frame sent to the server", tickToDrawn);
         printSpread("tick to its frame carried out by the server", tickToCarriedOut);
+        const int draws = serverDraws - drawsBefore;
+        std::printf("  pixels copied on the server per drawing: %.0f on average over %d drawings (the picture area "
+                    "of one view: %d)\n",
+                    double(engine.window()->serverPixelsCopied() - pixelsBefore) / std::max(draws, 1), draws,
+                    483 * 296);
         // The mark's own way: a mark with nothing drawn before it, every
         // 10 ms while the window idles.
         std::vector<double> askedAt;

@@ -17,7 +17,9 @@
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -140,7 +142,10 @@ private slots:
     void viewsOnScreen_data();
     void viewsOnScreen();
     void redrawnWhenUncovered();
-    void stepPlayedOnScreen();
+    void differencesBetweenPictures_data();
+    void differencesBetweenPictures();
+    void stepsPlayedOnScreen_data();
+    void stepsPlayedOnScreen();
     void framesHeldOnServerStayBounded();
     void scaledWindowDrawnByQt();
     void serverWithoutSharedMemory();
@@ -229,25 +234,121 @@ void X11PictureArea::redrawnWhenUncovered()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-// Step 3 played on its own timer: each tick's frame reaches the screen, and
-// the step ends on its last frame.
-void X11PictureArea::stepPlayedOnScreen()
+void X11PictureArea::differencesBetweenPictures_data()
 {
-    ShownWindow w;
-    QSignalSpy drawn(w.window(), &forms::qt::FormWindow::picturesDrawn);
-    w.engine.button("Command3")->click();
-    QList<int> framesSeen;
-    for (qsizetype draws = 0;; draws = drawn.count()) {
-        QTRY_VERIFY_WITH_TIMEOUT(drawn.count() > draws || !w.form.Timer3.enabled(), 2000);
-        if (drawn.count() == draws)
-            break;
-        const QString difference = w.differenceOnScreen();
-        QVERIFY2(difference.isEmpty(), qPrintable(QString("frame %1: %2").arg(int(w.form.Counter3)).arg(difference)));
-        framesSeen << w.form.Counter3;
+    QTest::addColumn<QImage>("from");
+    QTest::addColumn<QImage>("to");
+    QTest::addColumn<bool>("comparable");
+    QTest::addColumn<int>("mostPixels"); // that the region may hold
+    QImage grey(37, 23, QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width(); ++x)
+            grey.setPixel(x, y, qRgb(x * 6, x * 6, x * 6));
+    const auto changed = [](QImage image, std::initializer_list<QPoint> points, QRgb change = 0x010101) {
+        for (const QPoint& point : points)
+            image.setPixel(point, image.pixel(point) ^ change);
+        return image;
+    };
+    const QImage rgb = grey.convertToFormat(QImage::Format_RGB32);
+    QTest::newRow("the same pixels") << grey << QImage(grey) << true << 0;
+    QTest::newRow("one pixel in greys") << grey << changed(grey, {{20, 5}}) << true << 16 * 16;
+    QTest::newRow("one pixel, the picture in colour format") << grey << changed(rgb, {{20, 5}}) << true << 16 * 16;
+    QTest::newRow("the last pixel, in a cut square") << grey << changed(grey, {{36, 22}}) << true << 5 * 7;
+    QTest::newRow("pixels in every corner")
+        << rgb << changed(rgb, {{0, 0}, {36, 0}, {0, 22}, {36, 22}}) << true << 37 * 23;
+    QTest::newRow("another size") << grey << grey.copy(0, 0, 36, 23) << false << 0;
+    QTest::newRow("nothing before") << QImage() << grey << false << 0;
+    QTest::newRow("a picture not all in greys") << grey << changed(rgb, {{20, 5}}, 0x000100) << false << 0;
+    QTest::newRow("two frames of step 5") << forms::qt::loadPicture("frames/Image5/10.jpg")
+                                          << forms::qt::loadPicture("frames/Image5/11.jpg") << true << 483 * 296 / 2;
+}
+
+// Drawn over one picture, the region where another differs from it shows
+// the other: the region holds every pixel that differs, and lies within the
+// picture. The greys kept are then the other picture's.
+void X11PictureArea::differencesBetweenPictures()
+{
+    QFETCH(QImage, from);
+    QFETCH(QImage, to);
+    QFETCH(bool, comparable);
+    QFETCH(int, mostPixels);
+    QImage greys;
+    forms::qt::replaceGreys(greys, from);
+    const std::optional<QRegion> differences = forms::qt::replaceGreys(greys, to);
+    QCOMPARE(differences.has_value(), comparable);
+    const bool allGrey = to.convertToFormat(QImage::Format_RGB32).allGray();
+    QCOMPARE(greys.isNull(), !allGrey);
+    if (allGrey) {
+        QCOMPARE(greys.size(), to.size());
+        for (int y = 0; y < to.height(); ++y)
+            for (int x = 0; x < to.width(); ++x)
+                QCOMPARE(greys.pixel(x, y), to.pixel(x, y));
     }
-    QCOMPARE(int(w.form.Counter3), 15);
-    QCOMPARE(testing::visibleViews(w.engine), QStringList{"Image3(14)"});
-    QVERIFY2(framesSeen.contains(1) && framesSeen.contains(14), qPrintable(QString::number(framesSeen.size())));
+    if (!differences)
+        return;
+    QVERIFY((*differences - from.rect()).isEmpty());
+    int pixels = 0;
+    for (const QRect& r : *differences)
+        pixels += r.width() * r.height();
+    QVERIFY2(pixels <= mostPixels, qPrintable(QString::number(pixels)));
+    for (int y = 0; y < from.height(); ++y)
+        for (int x = 0; x < from.width(); ++x)
+            if (from.pixel(x, y) != to.pixel(x, y))
+                QVERIFY2(differences->contains(QPoint(x, y)), qPrintable(QString("%1,%2").arg(x).arg(y)));
+}
+
+void X11PictureArea::stepsPlayedOnScreen_data()
+{
+    // Buttons clicked, each once the window has drawn so many times: "4
+    // Command4" is clicked after the fourth drawing.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("shownAtEnd");
+    QTest::newRow("step 3 alone") << QStringList{"0 Command3"} << QStringList{"Image3(14)"};
+    QTest::newRow("step 2 started while step 3 plays, moved right and in front of it")
+        << QStringList{"0 Command3", "3 Command2"} << QStringList{"Image3(14)", "Image2(19)"};
+    QTest::newRow("step 3 started, paused and resumed while step 4 plays behind it")
+        << QStringList{"0 Command4", "3 Command3", "6 Command3", "8 Command3"} << QStringList{"Image4(14)", "Image3(14)"};
+}
+
+// Steps played on their timers: the screen shows each drawing's frames pixel
+// for pixel, whatever stood there before, although a drawing copies only
+// where a frame differs from the one it follows. Each drawing is read back
+// as soon as it is sent, before a tick of another step can change the views.
+void X11PictureArea::stepsPlayedOnScreen()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, shownAtEnd);
+    ShownWindow w;
+    const forms::Timer* timers[] = {&w.form.Timer1, &w.form.Timer2, &w.form.Timer3, &w.form.Timer4, &w.form.Timer5};
+    const auto playing = [&timers] { return std::ranges::any_of(timers, &forms::Timer::enabled); };
+    const auto clickDue = [&](int draws) {
+        for (const QString& click : clicks)
+            if (click.section(' ', 0, 0).toInt() == draws)
+                w.engine.button(click.section(' ', 1).toLatin1().constData())->click();
+    };
+    int draws = 0;
+    QStringList faults;
+    QObject::connect(w.window(), &forms::qt::FormWindow::picturesDrawn, [&] {
+        ++draws;
+        const QRect area = w.window()->serverPictureArea();
+        const QString difference = firstDifference(onScreen(*w.window(), area), expected(w.engine, area));
+        if (!difference.isEmpty())
+            faults << QString("drawing %1, %2: %3")
+                          .arg(draws)
+                          .arg(testing::visibleViews(w.engine).join(' '))
+                          .arg(difference);
+    });
+    const std::uint64_t copiedBefore = w.window()->serverPixelsCopied();
+    clickDue(0);
+    for (int seen = 0; playing() || seen < draws; ) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        for (; seen < draws; ++seen)
+            clickDue(seen + 1);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QCOMPARE(testing::visibleViews(w.engine), shownAtEnd);
+    // Less than a whole frame a drawing.
+    QVERIFY(w.window()->serverPixelsCopied() - copiedBefore < std::uint64_t(draws) * 483 * 296);
 }
 
 // Frames go to the server as they come on screen or are about to, and are
@@ -335,7 +436,9 @@ void X11PictureArea::windowLetGoUnshown()
 
 // Two views that show the same picture from the start each get it on the
 // server: the second stands in front of the first, moved right, so that
-// where it shows nothing the first shows through, shifted.
+// where it shows nothing the first shows through, shifted. Once the second
+// is hidden, the first shows whole: the area tells the picture's two places
+// apart.
 void X11PictureArea::twoViewsShowOnePictureFromTheStart()
 {
     std::vector<forms::ControlDescription> controls(frmTulvicka::description.controls.begin(),
@@ -352,6 +455,8 @@ void X11PictureArea::twoViewsShowOnePictureFromTheStart()
     forms::FormDescription description = frmTulvicka::description;
     description.controls = controls;
     ShownWindow w(description);
+    QTRY_VERIFY2(w.differenceOnScreen().isEmpty(), qPrintable(w.differenceOnScreen()));
+    w.engine.image(second.name, second.index)->setVisible(false);
     QTRY_VERIFY2(w.differenceOnScreen().isEmpty(), qPrintable(w.differenceOnScreen()));
 }
 

@@ -74,7 +74,7 @@ FormWindow::FormWindow(const FormDescription& description, bool picturesOnServer
         opening_.push_back({path, decoder_.promise<ImageViewItem::Prepared>([path, toServer] {
                                 QImage picture = readyToDraw(loadPicture(path));
                                 auto onServer = toServer ? SharedPixels::copyOf(picture) : nullptr;
-                                return ImageViewItem::Prepared{std::move(picture), std::move(onServer)};
+                                return ImageViewItem::Prepared{std::move(picture), std::move(onServer), {}};
                             })});
     }
 }

@@ -47,8 +47,10 @@ public:
     bool drawsPicturesOnServer() const { return pictureArea_ != nullptr; }
     QRect serverPictureArea() const { return pictureArea_ ? pictureArea_->rect() : QRect(); }
     std::size_t serverPictureBytes() const { return pictureArea_ ? pictureArea_->heldBytes() : 0; }
+    std::uint64_t serverPixelsCopied() const { return pictureArea_ ? pictureArea_->pixelsCopied() : 0; }
 
     bool showsInTaskbar() const { return showInTaskbar_; }
+    FrameHistory& frameHistory() { return frameHistory_; }
 
 Q_SIGNALS:
     // The views in a region have been drawn on the X server.
@@ -73,6 +75,7 @@ private:
     FramesAhead framesAhead_;
     std::optional<SharedMemoryQuestion> sharedMemory_; // where the pictures are wanted on the server
     std::unique_ptr<X11PictureArea> pictureArea_;
+    FrameHistory frameHistory_; // outlives the decoder, which uses it
     PictureDecoder decoder_{*this};
     // The pictures that show from the start, prepared ready to draw.
     struct OpeningPicture {

@@ -8,6 +8,22 @@
 
 namespace forms::qt {
 
+// An array's picture is kept in greys, in the same memory from frame to
+// frame: taken anew each time, among the larger pictures that come and go,
+// it would leave the memory in pieces that are not given back.
+PictureLikeness FrameHistory::note(std::string_view array, int index, std::string_view path, const QImage& decoded)
+{
+    std::lock_guard lock(mutex_);
+    Last& last = last_[array];
+    const bool follows = last.index == index - 1 && !last.path.empty();
+    std::optional<QRegion> differences = replaceGreys(last.picture, decoded);
+    const std::string_view before = std::exchange(last.path, last.picture.isNull() ? std::string_view() : path);
+    last.index = index;
+    if (!follows || !differences)
+        return {path, {}, {}};
+    return {path, before, std::move(*differences)};
+}
+
 ImageViewItem::ImageViewItem(FormWindow& window, const ControlDescription& description)
     : WindowlessImage(description)
     , window_(window)
@@ -31,18 +47,20 @@ void ImageViewItem::wasShown()
 }
 
 // A picture held on the server has no pixels here to come back to, so it is
-// prepared again from the stored picture.
+// prepared again from the stored picture; it goes there with where it
+// differs from the frame before it.
 std::function<ImageViewItem::Prepared()> ImageViewItem::preparation(Holding holding) const
 {
     const bool onServer = holding == Holding::ReadyToDraw && serverArea_;
-    return [held = picture_, path = picturePath(), holding, onServer] {
+    FrameHistory* history = onServer ? &window_.frameHistory() : nullptr;
+    return [held = picture_, path = picturePath(), array = name(), index = index(), holding, history] {
         QImage picture = held.isNull() ? loadPicture(path) : held;
         if (holding == Holding::Compact)
-            return Prepared{compactPicture(std::move(picture)), nullptr};
-        picture = readyToDraw(std::move(picture));
-        if (onServer)
-            return Prepared{QImage(), SharedPixels::copyOf(picture)};
-        return Prepared{std::move(picture), nullptr};
+            return Prepared{compactPicture(std::move(picture)), nullptr, {}};
+        if (!history)
+            return Prepared{readyToDraw(std::move(picture)), nullptr, {}};
+        PictureLikeness likeness = history->note(array, index, path, picture);
+        return Prepared{QImage(), SharedPixels::copyOf(readyToDraw(std::move(picture))), std::move(likeness)};
     };
 }
 
@@ -60,7 +78,8 @@ void ImageViewItem::take(Holding holding, Prepared prepared)
     if (prepared.onServer && serverArea_) {
         size_ = QSize(prepared.onServer->width(), prepared.onServer->height());
         opaque_ = true;
-        serverPicture_ = serverArea_->hold(*prepared.onServer);
+        prepared.likeness.name = picturePath();
+        serverPicture_ = serverArea_->hold(*prepared.onServer, std::move(prepared.likeness));
     } else if (holding != Holding::Nothing) {
         picture_ = std::move(prepared.picture);
     }
@@ -72,7 +91,7 @@ void ImageViewItem::setServerArea(X11PictureArea* area)
 {
     serverArea_ = area;
     if (holding_ == Holding::ReadyToDraw)
-        take(holding_, {picture_, nullptr});
+        take(holding_, {picture_, nullptr, {}});
 }
 
 bool ImageViewItem::coversItsRect() const

@@ -2,23 +2,47 @@
 // like the other views on the picture area.
 #pragma once
 
+#include "x11_picture_area.h"
+
 #include "forms/frames_ahead.h"
 #include "forms/windowless_image.h"
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string_view>
 
 class QPainter;
 
 namespace forms::qt {
 
 class FormWindow;
-class SharedPixels;
-class X11PictureArea;
+
+// The picture last decoded of each control array of frames, kept so that a
+// frame decoded next can tell where it differs from the frame before it,
+// which a playing step shows just before it. Used from any thread.
+class FrameHistory {
+public:
+    // A view's picture, just decoded, named by its path: where it differs
+    // from the one that comes before it, where that was the last decoded of
+    // the array.
+    PictureLikeness note(std::string_view array, int index, std::string_view path, const QImage& decoded);
+
+private:
+    struct Last {
+        int index = -1;
+        std::string_view path;
+        QImage picture;
+    };
+    std::mutex mutex_;
+    std::map<std::string_view, Last> last_;
+};
 
 class ImageViewItem final : public WindowlessImage {
 public:
@@ -43,6 +67,7 @@ public:
     struct Prepared {
         QImage picture;                         // to hold here
         std::shared_ptr<SharedPixels> onServer; // or to hold on the server
+        PictureLikeness likeness;               // how it differs from the frame before it
     };
     std::function<Prepared()> preparation(Holding holding) const;
     void take(Holding holding, Prepared prepared);

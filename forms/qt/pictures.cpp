@@ -10,6 +10,9 @@
 #include <QResource>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 namespace forms::qt {
 
 namespace {
@@ -67,6 +70,64 @@ QImage readyToDraw(QImage picture)
     if (picture.format() == QImage::Format_Grayscale8)
         picture.convertTo(QImage::Format_RGB32);
     return picture;
+}
+
+// Squares that differ and stand close in a row are drawn as one rectangle,
+// with the few like pixels between them: each rectangle is a request of its
+// own to the X server. The picture is read once, compared and copied pixel
+// by pixel, so that nothing is taken anew from frame to frame.
+std::optional<QRegion> replaceGreys(QImage& greys, const QImage& picture)
+{
+    constexpr int side = 16;
+    constexpr int likeSquaresBridged = 4;
+    const bool colour = picture.format() == QImage::Format_RGB32;
+    if (picture.isNull() || (!colour && picture.format() != QImage::Format_Grayscale8)) {
+        greys = QImage();
+        return std::nullopt;
+    }
+    const bool comparable = greys.size() == picture.size() && greys.format() == QImage::Format_Grayscale8;
+    if (!comparable)
+        greys = QImage(picture.size(), QImage::Format_Grayscale8);
+    const int width = picture.width();
+    std::vector<bool> squareDiffers(std::size_t((width + side - 1) / side));
+    QRegion differences;
+    for (int top = 0; top < picture.height(); top += side) {
+        const int bottom = std::min(top + side, picture.height());
+        std::fill(squareDiffers.begin(), squareDiffers.end(), false);
+        for (int y = top; y < bottom; ++y) {
+            uchar* kept = greys.scanLine(y);
+            const auto* rgb = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            const uchar* grey = picture.constScanLine(y);
+            for (int x = 0; x < width; ++x) {
+                const uchar value = colour ? uchar(qBlue(rgb[x])) : grey[x];
+                if (colour && (qRed(rgb[x]) != value || qGreen(rgb[x]) != value)) {
+                    greys = QImage();
+                    return std::nullopt;
+                }
+                if (kept[x] != value) {
+                    kept[x] = value;
+                    squareDiffers[std::size_t(x / side)] = true;
+                }
+            }
+        }
+        int spanLeft = -1, spanRight = -1; // pixels
+        for (int left = 0; left < width; left += side) {
+            if (!squareDiffers[std::size_t(left / side)])
+                continue;
+            if (spanLeft >= 0 && left - spanRight > likeSquaresBridged * side) {
+                differences += QRect(spanLeft, top, spanRight - spanLeft, bottom - top);
+                spanLeft = -1;
+            }
+            if (spanLeft < 0)
+                spanLeft = left;
+            spanRight = std::min(left + side, width);
+        }
+        if (spanLeft >= 0)
+            differences += QRect(spanLeft, top, spanRight - spanLeft, bottom - top);
+    }
+    if (!comparable)
+        return std::nullopt;
+    return differences;
 }
 
 QIcon loadIcon(std::string_view path)

@@ -6,9 +6,11 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string_view>
 
 namespace forms::qt {
@@ -25,6 +27,13 @@ QImage compactPicture(QImage picture);
 
 // A picture about to be drawn, in the format that draws fastest.
 QImage readyToDraw(QImage picture);
+
+// Where a picture differs from the greys of another, in squares of a few
+// pixels: what must be drawn over the other to show it. The greys, one byte a
+// pixel, then become the picture's, in their own memory where it fits.
+// Nothing where the two cannot be compared so: a picture of another size, or
+// either not all in greys; the greys are left null where the picture is not.
+std::optional<QRegion> replaceGreys(QImage& greys, const QImage& picture);
 
 // The images of a stored icon file, each size of it.
 QIcon loadIcon(std::string_view path);

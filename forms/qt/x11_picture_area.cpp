@@ -203,6 +203,8 @@ void X11PictureArea::include(const QRect& rect)
     if (rect_.contains(rect))
         return;
     rect_ |= rect;
+    // The server forgets what a window showed when it changes its size.
+    shown_.clear();
     const std::uint32_t geometry[] = {std::uint32_t(rect_.x()), std::uint32_t(rect_.y()), std::uint32_t(rect_.width()),
                                       std::uint32_t(rect_.height())};
     xcb_configure_window(connection_, window_,
@@ -233,7 +235,7 @@ void X11PictureArea::drawPending()
         drawn_(region);
 }
 
-std::uint32_t X11PictureArea::hold(SharedPixels& pixels)
+std::uint32_t X11PictureArea::hold(SharedPixels& pixels, PictureLikeness likeness)
 {
     const int descriptor = pixels.release();
     if (descriptor < 0)
@@ -242,7 +244,7 @@ std::uint32_t X11PictureArea::hold(SharedPixels& pixels)
     // it is let go.
     const auto width = std::uint16_t(pixels.width()), height = std::uint16_t(pixels.height());
     const std::uint32_t segment = xcb_generate_id(connection_);
-    const Held held{xcb_generate_id(connection_), std::size_t(width) * height * 4};
+    const Held held{xcb_generate_id(connection_), std::size_t(width) * height * 4, std::move(likeness)};
     xcb_shm_attach_fd(connection_, segment, descriptor, 1);
     xcb_create_pixmap(connection_, depth_, held.pixmap, window_, width, height);
     xcb_shm_put_image(connection_, held.pixmap, copyContext_, width, height, 0, 0, width, height, 0, 0, depth_,
@@ -268,16 +270,52 @@ std::size_t X11PictureArea::heldBytes() const
     return bytes;
 }
 
+// Where the area shows the picture already, or a picture like it at the same
+// place, only what differs is sent.
 void X11PictureArea::copy(std::uint32_t picture, QPoint topLeft, const QRegion& region)
 {
-    for (const QRect& r : region & rect_)
+    const QRegion drawn = region & rect_;
+    QRegion sent = drawn;
+    const auto held = std::ranges::find(pictures_, picture, &Held::pixmap);
+    const PictureLikeness* likeness = held != pictures_.end() && !held->likeness.name.empty() ? &held->likeness
+                                                                                               : nullptr;
+    if (likeness) {
+        for (const Shown& shown : shown_) {
+            if (shown.topLeft != topLeft)
+                continue;
+            if (shown.name == likeness->name)
+                sent -= shown.region;
+            else if (!likeness->like.empty() && shown.name == likeness->like)
+                sent -= shown.region - likeness->differences.translated(topLeft);
+        }
+    }
+    for (const QRect& r : sent) {
         xcb_copy_area(connection_, picture, window_, copyContext_, std::int16_t(r.x() - topLeft.x()),
                       std::int16_t(r.y() - topLeft.y()), std::int16_t(r.x() - rect_.x()),
                       std::int16_t(r.y() - rect_.y()), std::uint16_t(r.width()), std::uint16_t(r.height()));
+        pixelsCopied_ += std::uint64_t(r.width()) * std::uint64_t(r.height());
+    }
+    forget(drawn);
+    if (!likeness || drawn.isEmpty())
+        return;
+    const auto same = std::ranges::find_if(
+        shown_, [&](const Shown& shown) { return shown.name == likeness->name && shown.topLeft == topLeft; });
+    if (same != shown_.end())
+        same->region += drawn;
+    else
+        shown_.push_back({likeness->name, topLeft, drawn});
+}
+
+void X11PictureArea::forget(const QRegion& region)
+{
+    for (Shown& shown : shown_)
+        shown.region -= region;
+    std::erase_if(shown_, [](const Shown& shown) { return shown.region.isEmpty(); });
 }
 
 void X11PictureArea::fill(const QRegion& region, const QColor& colour)
 {
+    forget(region);
     const auto rects = rectangles(region & rect_, rect_.topLeft());
     if (rects.empty())
         return;
@@ -298,7 +336,9 @@ bool X11PictureArea::nativeEventFilter(const QByteArray& eventType, void* messag
     const auto* expose = reinterpret_cast<const xcb_expose_event_t*>(event);
     if (expose->window != window_)
         return false;
-    pending_ += QRect(rect_.x() + expose->x, rect_.y() + expose->y, expose->width, expose->height) & rect_;
+    const QRect exposed = QRect(rect_.x() + expose->x, rect_.y() + expose->y, expose->width, expose->height) & rect_;
+    forget(exposed);
+    pending_ += exposed;
     if (expose->count == 0)
         drawPending();
     return true;

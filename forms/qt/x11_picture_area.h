@@ -7,7 +7,9 @@
 // A frame's pixels go to the server in shared memory, copied there on
 // whatever thread prepares them; the window's thread only names the memory
 // to the server, which copies it into a pixmap of its own and lets it go,
-// all ahead of the tick that shows the frame.
+// all ahead of the tick that shows the frame. The area keeps track of which
+// picture shows where, so that a frame drawn over the frame before it sends
+// only the squares where the two differ.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,6 +75,15 @@ private:
     std::optional<bool> answer_;
 };
 
+// What a picture held on the server shows: a name for its pixels, and,
+// where known, another picture that differs from it only in a region of
+// its own coordinates.
+struct PictureLikeness {
+    std::string_view name;
+    std::string_view like;
+    QRegion differences;
+};
+
 class X11PictureArea final : public QObject, public QAbstractNativeEventFilter {
 public:
     // Draws a region of the picture area, in the client area's coordinates,
@@ -95,8 +107,9 @@ public:
     void update(const QRegion& region);
 
     // A picture held on the server for drawing, and its release; the area
-    // frees what is still held when it goes.
-    std::uint32_t hold(SharedPixels& pixels);
+    // frees what is still held when it goes. A picture without a name is
+    // always drawn whole.
+    std::uint32_t hold(SharedPixels& pixels, PictureLikeness likeness = {});
     void release(std::uint32_t picture);
     // The bytes of the pictures held on the server.
     std::size_t heldBytes() const;
@@ -106,6 +119,8 @@ public:
     // region filled with a colour.
     void copy(std::uint32_t picture, QPoint topLeft, const QRegion& region);
     void fill(const QRegion& region, const QColor& colour);
+    // The pixels that copies have sent to the server so far.
+    std::uint64_t pixelsCopied() const { return pixelsCopied_; }
 
     // Called after each drawing has been sent to the server.
     void setDrawn(std::function<void(const QRegion&)> drawn) { drawn_ = std::move(drawn); }
@@ -115,6 +130,7 @@ public:
 private:
     X11PictureArea(xcb_connection_t* connection, const QRect& rect, DrawRegion draw);
     void drawPending();
+    void forget(const QRegion& region);
 
     xcb_connection_t* connection_;
     QRect rect_;
@@ -127,8 +143,18 @@ private:
     struct Held {
         std::uint32_t pixmap;
         std::size_t bytes;
+        PictureLikeness likeness;
     };
     std::vector<Held> pictures_;
+    // What the server shows in the area, as far as known: where each named
+    // picture stands, and where it was drawn.
+    struct Shown {
+        std::string_view name;
+        QPoint topLeft;
+        QRegion region;
+    };
+    std::vector<Shown> shown_;
+    std::uint64_t pixelsCopied_ = 0;
     QRegion pending_;
     bool drawPosted_ = false;
 };
