@@ -9,9 +9,11 @@
 #include "forms/qt/x11_connection.h"
 
 #include <QLoggingCategory>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/shm.h>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -101,6 +104,41 @@ QString differenceOnScreen(const forms::qt::QtEngine& engine, const QRect& area)
     QCoreApplication::processEvents();
     return firstDifference(onScreen(*engine.window(), area), expected(engine, area));
 }
+
+// Runs a check each time Qt has repainted a rectangle of a window and sent
+// the result to the server: the window handles its repaint request here,
+// ahead of the check.
+class AfterRepaint : public QObject {
+public:
+    AfterRepaint(QWidget& window, const QRect& rect, std::function<void()> check)
+        : window_(window)
+        , rect_(rect)
+        , check_(std::move(check))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &window_)
+            return false;
+        if (event->type() == QEvent::Paint)
+            painted_ = painted_ || static_cast<QPaintEvent*>(event)->region().intersects(rect_);
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        static_cast<QObject&>(window_).event(event);
+        if (std::exchange(painted_, false))
+            check_();
+        return true;
+    }
+
+private:
+    QWidget& window_;
+    QRect rect_;
+    std::function<void()> check_;
+    bool painted_ = false;
+};
 
 // The window's description with every timer ticking each millisecond.
 struct FastTimers {
@@ -299,56 +337,65 @@ void X11PictureArea::differencesBetweenPictures()
 
 void X11PictureArea::stepsPlayedOnScreen_data()
 {
-    // Buttons clicked, each once the window has drawn so many times: "4
-    // Command4" is clicked after the fourth drawing.
+    // Buttons clicked, each so many milliseconds after the first: "350
+    // Command2" is clicked at 350 ms, between two ticks of a step started at 0.
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("shownAtEnd");
     QTest::newRow("step 3 alone") << QStringList{"0 Command3"} << QStringList{"Image3(14)"};
     QTest::newRow("step 2 started while step 3 plays, moved right and in front of it")
-        << QStringList{"0 Command3", "3 Command2"} << QStringList{"Image3(14)", "Image2(19)"};
+        << QStringList{"0 Command3", "350 Command2"} << QStringList{"Image3(14)", "Image2(19)"};
     QTest::newRow("step 3 started, paused and resumed while step 4 plays behind it")
-        << QStringList{"0 Command4", "3 Command3", "6 Command3", "8 Command3"} << QStringList{"Image4(14)", "Image3(14)"};
+        << QStringList{"0 Command4", "350 Command3", "650 Command3", "850 Command3"}
+        << QStringList{"Image4(14)", "Image3(14)"};
 }
 
 // Steps played on their timers: the screen shows each drawing's frames pixel
-// for pixel, whatever stood there before, although a drawing copies only
+// for pixel, whatever stood there before, although a drawing sends only
 // where a frame differs from the one it follows. Each drawing is read back
-// as soon as it is sent, before a tick of another step can change the views.
+// as soon as it has been sent, before a tick can change the views again.
+// Run on a server with MIT-SHM, where the views are drawn on the server,
+// and by its own ctest entry on one without, where Qt paints them.
 void X11PictureArea::stepsPlayedOnScreen()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, shownAtEnd);
-    ShownWindow w;
+    testing::QtWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(w.engine.window()));
+    forms::qt::FormWindow& window = *w.engine.window();
+    const bool onServer = window.drawsPicturesOnServer();
+    const QRect area = onServer ? window.serverPictureArea() : QRect(0, 40, 491, 296);
     const forms::Timer* timers[] = {&w.form.Timer1, &w.form.Timer2, &w.form.Timer3, &w.form.Timer4, &w.form.Timer5};
-    const auto playing = [&timers] { return std::ranges::any_of(timers, &forms::Timer::enabled); };
-    const auto clickDue = [&](int draws) {
-        for (const QString& click : clicks)
-            if (click.section(' ', 0, 0).toInt() == draws)
-                w.engine.button(click.section(' ', 1).toLatin1().constData())->click();
-    };
+    int clicksWaiting = 0;
+    const auto playing = [&] { return clicksWaiting > 0 || std::ranges::any_of(timers, &forms::Timer::enabled); };
     int draws = 0;
     QStringList faults;
-    QObject::connect(w.window(), &forms::qt::FormWindow::picturesDrawn, [&] {
+    const auto check = [&] {
         ++draws;
-        const QRect area = w.window()->serverPictureArea();
-        const QString difference = firstDifference(onScreen(*w.window(), area), expected(w.engine, area));
+        const QString difference = firstDifference(onScreen(window, area), expected(w.engine, area));
         if (!difference.isEmpty())
             faults << QString("drawing %1, %2: %3")
                           .arg(draws)
                           .arg(testing::visibleViews(w.engine).join(' '))
                           .arg(difference);
-    });
-    const std::uint64_t copiedBefore = w.window()->serverPixelsCopied();
-    clickDue(0);
-    for (int seen = 0; playing() || seen < draws; ) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        for (; seen < draws; ++seen)
-            clickDue(seen + 1);
+    };
+    QObject::connect(&window, &forms::qt::FormWindow::picturesDrawn, check);
+    const AfterRepaint afterRepaint(window, area, check);
+    const std::uint64_t copiedBefore = window.serverPixelsCopied();
+    for (const QString& click : clicks) {
+        ++clicksWaiting;
+        QTimer::singleShot(click.section(' ', 0, 0).toInt(), [&, button = click.section(' ', 1).toLatin1()] {
+            w.engine.button(button.constData())->click();
+            --clicksWaiting;
+        });
     }
+    while (playing())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY2(draws >= 14, qPrintable(QString::number(draws))); // at least each frame of the step played longest
     QCOMPARE(testing::visibleViews(w.engine), shownAtEnd);
     // Less than a whole frame a drawing.
-    QVERIFY(w.window()->serverPixelsCopied() - copiedBefore < std::uint64_t(draws) * 483 * 296);
+    if (onServer)
+        QVERIFY(window.serverPixelsCopied() - copiedBefore < std::uint64_t(draws) * 483 * 296);
 }
 
 // Frames go to the server as they come on screen or are about to, and are

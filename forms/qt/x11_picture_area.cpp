@@ -274,48 +274,22 @@ std::size_t X11PictureArea::heldBytes() const
 // place, only what differs is sent.
 void X11PictureArea::copy(std::uint32_t picture, QPoint topLeft, const QRegion& region)
 {
-    const QRegion drawn = region & rect_;
-    QRegion sent = drawn;
+    static const PictureLikeness unnamed;
     const auto held = std::ranges::find(pictures_, picture, &Held::pixmap);
-    const PictureLikeness* likeness = held != pictures_.end() && !held->likeness.name.empty() ? &held->likeness
-                                                                                               : nullptr;
-    if (likeness) {
-        for (const Shown& shown : shown_) {
-            if (shown.topLeft != topLeft)
-                continue;
-            if (shown.name == likeness->name)
-                sent -= shown.region;
-            else if (!likeness->like.empty() && shown.name == likeness->like)
-                sent -= shown.region - likeness->differences.translated(topLeft);
-        }
-    }
-    for (const QRect& r : sent) {
+    const PictureLikeness& likeness = held != pictures_.end() ? held->likeness : unnamed;
+    const QRegion drawn = region & rect_;
+    for (const QRect& r : shown_.toDraw(likeness, topLeft, drawn)) {
         xcb_copy_area(connection_, picture, window_, copyContext_, std::int16_t(r.x() - topLeft.x()),
                       std::int16_t(r.y() - topLeft.y()), std::int16_t(r.x() - rect_.x()),
                       std::int16_t(r.y() - rect_.y()), std::uint16_t(r.width()), std::uint16_t(r.height()));
         pixelsCopied_ += std::uint64_t(r.width()) * std::uint64_t(r.height());
     }
-    forget(drawn);
-    if (!likeness || drawn.isEmpty())
-        return;
-    const auto same = std::ranges::find_if(
-        shown_, [&](const Shown& shown) { return shown.name == likeness->name && shown.topLeft == topLeft; });
-    if (same != shown_.end())
-        same->region += drawn;
-    else
-        shown_.push_back({likeness->name, topLeft, drawn});
-}
-
-void X11PictureArea::forget(const QRegion& region)
-{
-    for (Shown& shown : shown_)
-        shown.region -= region;
-    std::erase_if(shown_, [](const Shown& shown) { return shown.region.isEmpty(); });
+    shown_.drawn(likeness, topLeft, drawn);
 }
 
 void X11PictureArea::fill(const QRegion& region, const QColor& colour)
 {
-    forget(region);
+    shown_.forget(region);
     const auto rects = rectangles(region & rect_, rect_.topLeft());
     if (rects.empty())
         return;
@@ -337,7 +311,7 @@ bool X11PictureArea::nativeEventFilter(const QByteArray& eventType, void* messag
     if (expose->window != window_)
         return false;
     const QRect exposed = QRect(rect_.x() + expose->x, rect_.y() + expose->y, expose->width, expose->height) & rect_;
-    forget(exposed);
+    shown_.forget(exposed);
     pending_ += exposed;
     if (expose->count == 0)
         drawPending();

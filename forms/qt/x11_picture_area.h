@@ -12,6 +12,8 @@
 // only the squares where the two differ.
 #pragma once
 
+#include "shown_pictures.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QColor>
 #include <QObject>
@@ -22,7 +24,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,15 +76,6 @@ private:
     std::optional<bool> answer_;
 };
 
-// What a picture held on the server shows: a name for its pixels, and,
-// where known, another picture that differs from it only in a region of
-// its own coordinates.
-struct PictureLikeness {
-    std::string_view name;
-    std::string_view like;
-    QRegion differences;
-};
-
 class X11PictureArea final : public QObject, public QAbstractNativeEventFilter {
 public:
     // Draws a region of the picture area, in the client area's coordinates,
@@ -107,8 +99,7 @@ public:
     void update(const QRegion& region);
 
     // A picture held on the server for drawing, and its release; the area
-    // frees what is still held when it goes. A picture without a name is
-    // always drawn whole.
+    // frees what is still held when it goes.
     std::uint32_t hold(SharedPixels& pixels, PictureLikeness likeness = {});
     void release(std::uint32_t picture);
     // The bytes of the pictures held on the server.
@@ -130,7 +121,6 @@ public:
 private:
     X11PictureArea(xcb_connection_t* connection, const QRect& rect, DrawRegion draw);
     void drawPending();
-    void forget(const QRegion& region);
 
     xcb_connection_t* connection_;
     QRect rect_;
@@ -146,14 +136,7 @@ private:
         PictureLikeness likeness;
     };
     std::vector<Held> pictures_;
-    // What the server shows in the area, as far as known: where each named
-    // picture stands, and where it was drawn.
-    struct Shown {
-        std::string_view name;
-        QPoint topLeft;
-        QRegion region;
-    };
-    std::vector<Shown> shown_;
+    ShownPictures shown_; // what the server shows in the area
     std::uint64_t pixelsCopied_ = 0;
     QRegion pending_;
     bool drawPosted_ = false;
