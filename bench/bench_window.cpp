@@ -408,12 +408,12 @@ void printSpread(const char* what, const std::vector<double>& values)
                 values.size());
 }
 
-// Step 5 played on the real clock, three times, while steps 1 to 4 play too:
-// when each of its frames reaches the screen, and, for every tick, how long
+// Step 5 played on the real clock, three times, alone or while steps 1 to 4
+// play too: when each of its frames reaches the screen, and, for every tick, how long
 // from its delivery until its frame does. Drawn by Qt's backing store, a
 // frame counts as on screen when its paint ends; drawn on the X server, once
 // the drawing has been sent, and again once the server has carried it out.
-void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
+void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing, bool othersToo)
 {
     forms::qt::QtEngine engine(drawing);
     frmTulvicka form;
@@ -484,8 +484,9 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
         shownAt.assign(78, -1);
         carriedOutAt.assign(78, -1);
         watch.ticks.clear();
-        for (const char* other : {"Command1", "Command2", "Command3", "Command4"})
-            engine.button(other)->click();
+        if (othersToo)
+            for (const char* other : {"Command1", "Command2", "Command3", "Command4"})
+                engine.button(other)->click();
         clickedAt = monotonicMs();
         engine.button("Command5")->click();
         while (form.Timer5.enabled())
@@ -501,8 +502,8 @@ void frameTiming(int rounds, forms::qt::QtEngine::PictureDrawing drawing)
         if (onServer)
             carriedOut.add(carriedOutAt);
     }
-    std::printf("views drawn %s; step 5 played %d times while steps 1 to 4 play too:\n",
-                onServer ? "on the X server" : "by Qt's backing store", rounds);
+    std::printf("views drawn %s; step 5 played %d times%s:\n", onServer ? "on the X server" : "by Qt's backing store",
+                rounds, othersToo ? " while steps 1 to 4 play too" : " alone");
     std::printf("  step 5's ticks after k x 100 ms: median %.2f ms, worst %.2f ms\n", median(lateness),
                 lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end()));
     if (onServer) {
@@ -604,8 +605,11 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     // Qt's backing store first, for comparison.
-    frameTiming(3, forms::qt::QtEngine::PictureDrawing::BackingStore);
-    frameTiming(3, forms::qt::QtEngine::PictureDrawing::OnServerWherePossible);
+    frameTiming(3, forms::qt::QtEngine::PictureDrawing::BackingStore, true);
+    frameTiming(3, forms::qt::QtEngine::PictureDrawing::OnServerWherePossible, true);
+    // Alone, every frame of step 5 is on screen: steps 1 to 4 stand in front
+    // of it while they play, and their last frames stay there.
+    frameTiming(3, forms::qt::QtEngine::PictureDrawing::OnServerWherePossible, false);
     tickRegion();
     return 0;
 }
