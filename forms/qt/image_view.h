@@ -2,7 +2,7 @@
 // like the other views on the picture area.
 #pragma once
 
-#include "x11_picture_area.h"
+#include "shown_pictures.h"
 
 #include "forms/frames_ahead.h"
 #include "forms/windowless_image.h"
@@ -23,6 +23,8 @@ class QPainter;
 namespace forms::qt {
 
 class FormWindow;
+class SharedPixels;
+class X11PictureArea;
 
 // The picture last decoded of each control array of frames, kept so that a
 // frame decoded next can tell where it differs from the frame before it,
